@@ -1,0 +1,24 @@
+#include "platform/rtl/resources.h"
+
+#include "platform/rtl/sysutils.h"
+
+#include <string>
+
+bool TryFindResource(std::string_view name, std::string_view& data)
+{
+    for (int i = 0; i < EmbeddedResourceCount; ++i) {
+        if (EmbeddedResources[i].Name == name) {
+            data = EmbeddedResources[i].Data;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view FindResource(std::string_view name)
+{
+    std::string_view data;
+    if (!TryFindResource(name, data))
+        throw Exception("Resource " + std::string(name) + " not found");
+    return data;
+}

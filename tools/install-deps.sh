@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a task of this project needs, only those that are missing.
+#   tools/install-deps.sh build   what building and running the game needs
+#   tools/install-deps.sh test    what building and running every test needs
+set -euo pipefail
+
+build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev fonts-liberation fonts-wine)
+test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    xvfb xauth xdotool x11-utils x11-apps imagemagick openbox)
+
+case "${1:-}" in
+build) wanted=("${build_packages[@]}") ;;
+test) wanted=("${test_packages[@]}") ;;
+*)
+    echo "usage: $0 build|test" >&2
+    exit 2
+    ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [[ $(id -u) -eq 0 ]]; then
+    sudo=()
+elif command -v sudo >/dev/null; then
+    sudo=(sudo)
+else
+    echo "These Debian packages are missing and this user cannot install them: ${missing[*]}" >&2
+    exit 1
+fi
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

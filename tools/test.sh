@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds, and runs every test:
+#   1. the unit, window and end-to-end tests (build-test/), each window test on a private Xvfb;
+#   2. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
+#   3. the fuzz targets for a bounded time (build-fuzz/, clang's libFuzzer).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh test
+
+jobs=$(nproc)
+step() { printf '\n=== %s\n' "$*"; }
+
+step "Build and run the tests"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_BUILD_BENCH=ON >/dev/null
+cmake --build build-test --parallel "$jobs"
+ctest --test-dir build-test --output-on-failure --parallel "$jobs"
+
+step "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELTA_SANITIZE=ON -DZELTA_BUILD_PROGRAM=OFF >/dev/null
+cmake --build build-asan --parallel "$jobs"
+ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+step "Fuzz targets"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZELTA_BUILD_FUZZ=ON \
+    -DZELTA_BUILD_PROGRAM=OFF -DZELTA_BUILD_TESTS=ON >/dev/null
+cmake --build build-fuzz --parallel "$jobs"
+tools/run-fuzzers.sh build-fuzz/tests/fuzz "${ZELTA_FUZZ_SECONDS:-15}"
+
+step "All tests passed"
