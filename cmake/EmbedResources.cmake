@@ -1,6 +1,6 @@
 # zelta_embed_resources(<target> FILES <file>...)
 # Generates a C++ source that holds each file's bytes under its file name (without folder), reachable through
-# FindResource() of platform/rtl/resources.h, and adds it to <target>.
+# FindEmbeddedResource() of platform/rtl/resources.h, and adds it to <target>.
 function(zelta_embed_resources target)
   cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
   set(out "${CMAKE_CURRENT_BINARY_DIR}/embedded_resources.cpp")

@@ -1,4 +1,4 @@
-# Script mode: writes OUTPUT, a C++ source with the bytes of FILES and the table that FindResource() searches.
+# Script mode: writes OUTPUT, a C++ source with the bytes of FILES and the table that FindEmbeddedResource() searches.
 set(body "// Generated from the files in resources/; do not edit.\n#include \"platform/rtl/resources.h\"\n\nnamespace {\n")
 set(table "")
 set(index 0)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-bool TryFindResource(std::string_view name, std::string_view& data)
+bool TryFindEmbeddedResource(std::string_view name, std::string_view& data)
 {
     for (int i = 0; i < EmbeddedResourceCount; ++i) {
         if (EmbeddedResources[i].Name == name) {
@@ -15,10 +15,10 @@ bool TryFindResource(std::string_view name, std::string_view& data)
     return false;
 }
 
-std::string_view FindResource(std::string_view name)
+std::string_view FindEmbeddedResource(std::string_view name)
 {
     std::string_view data;
-    if (!TryFindResource(name, data))
+    if (!TryFindEmbeddedResource(name, data))
         throw Exception("Resource " + std::string(name) + " not found");
     return data;
 }

@@ -13,7 +13,7 @@ extern const EmbeddedResource EmbeddedResources[];
 extern const int EmbeddedResourceCount;
 
 // Returns the bytes of the named resource; raises Exception when the executable holds no such resource.
-std::string_view FindResource(std::string_view name);
+std::string_view FindEmbeddedResource(std::string_view name);
 
 // Returns true and sets data when the named resource exists.
-bool TryFindResource(std::string_view name, std::string_view& data);
+bool TryFindEmbeddedResource(std::string_view name, std::string_view& data);

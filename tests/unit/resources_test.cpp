@@ -5,9 +5,9 @@
 
 TEST(Resources, EmbeddedFilesAreFoundByName)
 {
-    std::string_view data = FindResource("strings.txt");
+    std::string_view data = FindEmbeddedResource("strings.txt");
     EXPECT_NE(data.find("65400 "), std::string_view::npos);
     std::string_view unused;
-    EXPECT_FALSE(TryFindResource("no-such-file", unused));
-    EXPECT_THROW(FindResource("no-such-file"), Exception);
+    EXPECT_FALSE(TryFindEmbeddedResource("no-such-file", unused));
+    EXPECT_THROW(FindEmbeddedResource("no-such-file"), Exception);
 }
