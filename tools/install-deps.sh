@@ -2,17 +2,21 @@
 # Installs the Debian packages that a task of this project needs, only those that are missing.
 #   tools/install-deps.sh build   what building and running the game needs
 #   tools/install-deps.sh test    what building and running every test needs
+#   tools/install-deps.sh windows what the Windows build and its tests under Wine need (adds the i386 architecture)
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev fonts-liberation fonts-wine)
 test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox)
+windows_packages=(cmake make g++-mingw-w64-i686 googletest wine wine32:i386 xvfb xauth xdotool x11-utils imagemagick
+    fonts-wine)
 
 case "${1:-}" in
 build) wanted=("${build_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
+windows) wanted=("${windows_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test" >&2
+    echo "usage: $0 build|test|windows" >&2
     exit 2
     ;;
 esac
@@ -32,6 +36,10 @@ elif command -v sudo >/dev/null; then
 else
     echo "These Debian packages are missing and this user cannot install them: ${missing[*]}" >&2
     exit 1
+fi
+# wine32 is an i386 package: the architecture must be known to dpkg before the package lists are read.
+if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo[@]}" dpkg --add-architecture i386
 fi
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
