@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks it as apt would meet it: its name, version and architecture, the
+# files it holds, and its dependencies, which must be exactly the packages of the program's shared libraries plus
+# the font packages, each one known to apt, with the whole package installable (apt-get's simulation).
+#   deb_test.sh BUILD_DIR WORK_DIR VERSION APP_ID FONT_PACKAGES
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+build=$1 work=$2 version=$3 id=$4 fonts=$5
+
+rm -rf "$work"
+mkdir -p "$work"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    fail "cpack -G DEB failed"
+}
+debs=("$work"/*.deb)
+[[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "cpack made ${#debs[@]} .deb files in $work, not one"
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[[ "$(basename "$deb")" == "ktr-zelta_${version}_$arch.deb" ]] || fail "the package file is named $(basename "$deb")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ $(field Package) == ktr-zelta ]] || fail "Package is '$(field Package)', not ktr-zelta"
+[[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', not $version"
+[[ $(field Architecture) == "$arch" ]] || fail "Architecture is '$(field Architecture)', not $arch"
+[[ $(field Section) == games ]] || fail "Section is '$(field Section)', not games"
+
+# The files, under /usr.
+contents=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort)
+[[ "$contents" == "$(expected_files "$id")" ]] || fail "the package holds other files than expected:
+$(diff <(expected_files "$id") <(echo "$contents"))"
+
+# The dependencies: names without versions; alternatives are not expected.
+depends=$(field Depends)
+[[ "$depends" != *"|"* ]] || fail "Depends has alternatives: $depends"
+named=$(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | grep -v '^$' | LC_ALL=C sort -u)
+for package in $named; do
+    apt-cache show "$package" >/dev/null 2>&1 || fail "the dependency $package is not known to apt"
+done
+
+# What the program needs: the package owning each library it links directly, and the fonts.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+program="$root/usr/bin/ktr-zelta"
+needed=$(readelf -d "$program" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
+owners=""
+for library in $needed; do
+    path=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 }')
+    [[ -n "$path" && -e "$path" ]] || fail "the program's library $library is not found on this system"
+    owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null) ||
+        fail "no Debian package owns $path ($library)"
+    owners+="${owner%%:*}"$'\n'
+done
+wanted=$( (echo -n "$owners"; tr ',' '\n' <<<"$fonts" | sed 's/ //g') | grep -v '^$' | LC_ALL=C sort -u)
+[[ "$named" == "$wanted" ]] || fail "Depends names other packages than the program needs:
+$(diff <(echo "$wanted") <(echo "$named"))
+(Depends: $depends)"
+
+# apt resolves the whole package against the system's package lists.
+simulation=$(apt-get install --simulate --no-install-recommends "$deb" 2>&1) || fail "apt-get cannot install $deb:
+$simulation"
+grep -q '^Inst ktr-zelta ' <<<"$simulation" || fail "apt-get's simulation does not install ktr-zelta:
+$simulation"
+echo "$(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The installed desktop entry passes desktop-file-validate and says what the menu needs: the application title,
+# the game categories, the icon of the theme and a command line that starts the installed program.
+#   desktop_entry_test.sh PREFIX APP_ID
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+prefix=$1 id=$2
+entry="$prefix/share/applications/$id.desktop"
+[[ -f "$entry" ]] || fail "no desktop entry at $entry"
+
+report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects $entry:
+$report"
+[[ -z "$report" ]] || fail "desktop-file-validate reports on $entry:
+$report"
+
+check() {
+    local key=$1 want=$2 got
+    got=$(desktop_value "$entry" "$key")
+    [[ "$got" == "$want" ]] || fail "$key is '$got', expected '$want'"
+}
+check Type Application
+check Name "KTR - GAME ZELTA"
+check Categories "Game;LogicGame;"
+check Icon "$id"
+check Terminal false
+comment=$(desktop_value "$entry" Comment)
+[[ "$comment" == *" linhas"*"somar 15"* ]] || fail "Comment is not the Portuguese one: '$comment'"
+
+# The command line resolves, through PATH as a menu resolves it, to the program installed beside the entry.
+exec_line=$(desktop_value "$entry" Exec)
+program=$(PATH="$prefix/bin:/usr/bin:/bin" command -v "${exec_line%% *}") || fail "Exec '$exec_line' is not found"
+[[ "$program" == "$prefix/bin/ktr-zelta" ]] || fail "Exec '$exec_line' resolves to $program, not $prefix/bin/ktr-zelta"
+for size in 16 24 32 48; do
+    [[ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ]] || fail "no ${size}x$size icon named $id"
+done
+echo "$entry: valid; Exec resolves to $program"
