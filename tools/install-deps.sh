@@ -5,9 +5,11 @@
 #   tools/install-deps.sh windows what the Windows build and its tests under Wine need (adds the i386 architecture)
 set -euo pipefail
 
-build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev fonts-liberation fonts-wine)
+build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev fonts-liberation fonts-wine
+    libpng-dev)
 test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb xauth xdotool x11-utils x11-apps imagemagick openbox)
+    xvfb xauth xdotool x11-utils x11-apps imagemagick openbox
+    desktop-file-utils appstream libxml2-utils dpkg-dev)
 windows_packages=(cmake make g++-mingw-w64-i686 googletest wine wine32:i386 xvfb xauth xdotool x11-utils imagemagick
     fonts-wine)
 
