@@ -3,6 +3,7 @@
 #   tools/install-deps.sh build   what building and running the game needs
 #   tools/install-deps.sh test    what building and running every test needs
 #   tools/install-deps.sh windows what the Windows build and its tests under Wine need (adds the i386 architecture)
+#   tools/install-deps.sh package what building the Debian package needs
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev fonts-liberation fonts-wine
@@ -10,6 +11,7 @@ build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxf
 test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox
     desktop-file-utils appstream libxml2-utils dpkg-dev)
+package_packages=("${build_packages[@]}" dpkg-dev)
 windows_packages=(cmake make g++-mingw-w64-i686 googletest wine wine32:i386 xvfb xauth xdotool x11-utils imagemagick
     fonts-wine)
 
@@ -17,8 +19,9 @@ case "${1:-}" in
 build) wanted=("${build_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
 windows) wanted=("${windows_packages[@]}") ;;
+package) wanted=("${package_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test|windows" >&2
+    echo "usage: $0 build|test|windows|package" >&2
     exit 2
     ;;
 esac
