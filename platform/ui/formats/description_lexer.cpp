@@ -1,0 +1,273 @@
+#include "platform/ui/formats/description_lexer.h"
+
+#include "platform/ui/formats/description_parser.h"
+#include "platform/ui/formats/utf8.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr long long LargestInteger = 2147483647LL;
+constexpr long long SmallestInteger = -2147483648LL;
+
+bool IsNameStart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsNamePart(char c)
+{
+    return IsNameStart(c) || IsDigit(c);
+}
+bool IsWordPart(char c)
+{
+    return IsNamePart(c) || c == '.' || c == '$';
+}
+
+int HexDigit(char c)
+{
+    if (IsDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::string QuoteForMessage(std::string_view word)
+{
+    constexpr std::size_t longest = 40;
+    std::string shown;
+    for (char c : word.substr(0, longest)) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            shown += hex;
+        } else {
+            shown += c;
+        }
+    }
+    if (word.size() > longest)
+        shown += "...";
+    return "'" + shown + "'";
+}
+
+DescriptionLexer::DescriptionLexer(std::string_view text, const std::string& fileName)
+    : text_(text)
+    , fileName_(fileName)
+{
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF")
+        position_ = 3;
+}
+
+void DescriptionLexer::Fail(int line, const std::string& what) const
+{
+    throw EDescriptionError(fileName_, line, what);
+}
+
+void DescriptionLexer::SkipSpace()
+{
+    while (position_ < text_.size()) {
+        char c = text_[position_];
+        if (c == '\n')
+            ++line_;
+        else if (c != ' ' && c != '\t' && c != '\r')
+            return;
+        ++position_;
+    }
+}
+
+std::string DescriptionLexer::WordAt(std::size_t start) const
+{
+    std::size_t end = start;
+    while (end < text_.size() && (IsWordPart(text_[end]) || (end == start && text_[end] == '-')))
+        ++end;
+    return std::string(text_.substr(start, end - start));
+}
+
+DescriptionToken DescriptionLexer::Next()
+{
+    SkipSpace();
+    DescriptionToken token;
+    if (position_ >= text_.size()) {
+        token.Line = lastLine_;
+        return token;
+    }
+    lastLine_ = line_;
+    char c = text_[position_];
+    if (IsNameStart(c))
+        return ReadIdentifier();
+    if (IsDigit(c) || c == '-' || c == '$')
+        return ReadInteger();
+    if (c == '\'' || c == '#')
+        return ReadString();
+    switch (c) {
+    case '=':
+    case ':':
+    case '[':
+    case ']':
+    case '(':
+    case ')':
+    case ',':
+    case '+':
+        ++position_;
+        token.Kind = DescriptionToken::Kind::Symbol;
+        token.Symbol = c;
+        token.Line = line_;
+        return token;
+    case '{':
+        Fail(line_, "binary data in braces is not supported; name a resource file in a string instead");
+    default:
+        Fail(line_, "unexpected character " + QuoteForMessage(text_.substr(position_, 1)));
+    }
+}
+
+DescriptionToken DescriptionLexer::ReadIdentifier()
+{
+    DescriptionToken token;
+    token.Kind = DescriptionToken::Kind::Identifier;
+    token.Line = line_;
+    std::size_t start = position_;
+    for (;;) {
+        while (position_ < text_.size() && IsNamePart(text_[position_]))
+            ++position_;
+        if (position_ >= text_.size() || text_[position_] != '.')
+            break;
+        ++position_;
+        if (position_ >= text_.size() || !IsNameStart(text_[position_]))
+            Fail(line_,
+                "bad name " + QuoteForMessage(text_.substr(start, position_ - start))
+                    + ": a '.' must be followed by a name");
+    }
+    token.Text = std::string(text_.substr(start, position_ - start));
+    return token;
+}
+
+DescriptionToken DescriptionLexer::ReadInteger()
+{
+    DescriptionToken token;
+    token.Kind = DescriptionToken::Kind::Integer;
+    token.Line = line_;
+    std::size_t start = position_;
+    bool negative = false;
+    if (text_[position_] == '-') {
+        negative = true;
+        ++position_;
+    }
+    bool hex = position_ < text_.size() && text_[position_] == '$';
+    if (hex)
+        ++position_;
+    int base = hex ? 16 : 10;
+    std::size_t digitsStart = position_;
+    // The magnitude saturates just past the largest allowed one, so that no digit string can overflow it.
+    long long magnitude = 0;
+    while (position_ < text_.size()) {
+        int digit = hex ? HexDigit(text_[position_]) : (IsDigit(text_[position_]) ? text_[position_] - '0' : -1);
+        if (digit < 0)
+            break;
+        magnitude = magnitude * base + digit;
+        if (magnitude > -SmallestInteger)
+            magnitude = -SmallestInteger + 1;
+        ++position_;
+    }
+    bool noDigits = position_ == digitsStart;
+    bool junk = position_ < text_.size() && IsWordPart(text_[position_]);
+    if (noDigits)
+        Fail(line_, "bad integer " + QuoteForMessage(WordAt(start)) + ": expected digits");
+    if (junk)
+        Fail(line_, "bad integer " + QuoteForMessage(WordAt(start)));
+    long long value = negative ? -magnitude : magnitude;
+    if (value < SmallestInteger || value > LargestInteger)
+        Fail(line_,
+            "integer " + QuoteForMessage(text_.substr(start, position_ - start))
+                + " out of range (-2147483648 to 2147483647)");
+    token.Integer = value;
+    return token;
+}
+
+DescriptionToken DescriptionLexer::ReadString()
+{
+    DescriptionToken token;
+    token.Kind = DescriptionToken::Kind::String;
+    token.Line = line_;
+    while (position_ < text_.size()) {
+        char c = text_[position_];
+        if (c == '\'')
+            ReadQuotedPiece(token.Text, token.Line);
+        else if (c == '#')
+            ReadCharacterCode(token.Text);
+        else
+            break;
+    }
+    return token;
+}
+
+void DescriptionLexer::ReadQuotedPiece(std::string& value, int startLine)
+{
+    ++position_; // the opening quote
+    for (;;) {
+        if (position_ >= text_.size() || text_[position_] == '\n' || text_[position_] == '\r')
+            Fail(startLine, "unterminated string: a string must end with ' on the line where it begins");
+        char c = text_[position_];
+        auto byte = static_cast<unsigned char>(c);
+        if (c == '\'') {
+            if (position_ + 1 < text_.size() && text_[position_ + 1] == '\'') {
+                value += '\'';
+                position_ += 2;
+                continue;
+            }
+            ++position_;
+            return;
+        }
+        if (byte < 0x20 || byte == 0x7F) {
+            char code[8];
+            std::snprintf(code, sizeof code, "#%d", byte);
+            Fail(line_, std::string("control character in a string; write it as ") + code);
+        }
+        if (byte < 0x80) {
+            value += c;
+            ++position_;
+            continue;
+        }
+        std::size_t start = position_;
+        char32_t codePoint;
+        if (!DecodeUtf8(text_, position_, codePoint))
+            Fail(line_, "invalid UTF-8 in a string");
+        value.append(text_.substr(start, position_ - start));
+    }
+}
+
+void DescriptionLexer::ReadCharacterCode(std::string& value)
+{
+    std::size_t start = position_;
+    ++position_; // '#'
+    bool hex = position_ < text_.size() && text_[position_] == '$';
+    if (hex)
+        ++position_;
+    std::size_t digitsStart = position_;
+    char32_t code = 0;
+    while (position_ < text_.size()) {
+        int digit = hex ? HexDigit(text_[position_]) : (IsDigit(text_[position_]) ? text_[position_] - '0' : -1);
+        if (digit < 0)
+            break;
+        code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+        if (code > 0x10FFFF)
+            code = 0x110000; // saturated: reported below
+        ++position_;
+    }
+    std::string written(text_.substr(start, position_ - start));
+    if (position_ == digitsStart)
+        Fail(line_, "bad character code " + QuoteForMessage(written) + ": '#' must be followed by a number");
+    if (position_ < text_.size() && IsWordPart(text_[position_]))
+        Fail(line_, "bad character code " + QuoteForMessage(written + text_[position_]));
+    if (!IsUnicodeScalar(code))
+        Fail(line_, "character code " + QuoteForMessage(written) + " is not a Unicode character");
+    AppendUtf8(value, code);
+}

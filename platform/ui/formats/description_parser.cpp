@@ -1,0 +1,285 @@
+#include "platform/ui/formats/description_parser.h"
+
+#include "platform/ui/formats/description_lexer.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+
+// Larger texts are refused before reading, which also keeps line numbers within an int.
+constexpr std::size_t LargestDescription = 16 * 1024 * 1024;
+
+std::string Lowered(std::string_view name)
+{
+    std::string lowered(name);
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lowered;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && Lowered(a) == Lowered(b);
+}
+
+std::string Describe(const DescriptionToken& token)
+{
+    switch (token.Kind) {
+    case DescriptionToken::Kind::EndOfText:
+        return "the end of the file";
+    case DescriptionToken::Kind::Identifier:
+        return QuoteForMessage(token.Text);
+    case DescriptionToken::Kind::Integer:
+        return "the integer " + std::to_string(token.Integer);
+    case DescriptionToken::Kind::String:
+        return "a string";
+    case DescriptionToken::Kind::Symbol:
+        return QuoteForMessage(std::string(1, token.Symbol));
+    }
+    return "?";
+}
+
+class DescriptionParser {
+public:
+    DescriptionParser(std::string_view text, const std::string& fileName)
+        : lexer_(text, fileName)
+    {
+    }
+
+    DescriptionObject ParseFile()
+    {
+        Advance();
+        if (token_.Kind == DescriptionToken::Kind::EndOfText)
+            lexer_.Fail(token_.Line, "empty description: expected 'object'");
+        if (!IsKeyword("object"))
+            RefuseOrFail("expected 'object' at the start of the description");
+        DescriptionObject root = ParseObject(1);
+        if (token_.Kind != DescriptionToken::Kind::EndOfText)
+            lexer_.Fail(token_.Line, "unexpected " + Describe(token_) + " after the final 'end'");
+        return root;
+    }
+
+private:
+    void Advance() { token_ = lexer_.Next(); }
+
+    bool IsSymbol(char symbol) const
+    {
+        return token_.Kind == DescriptionToken::Kind::Symbol && token_.Symbol == symbol;
+    }
+
+    bool IsKeyword(std::string_view keyword) const
+    {
+        return token_.Kind == DescriptionToken::Kind::Identifier && SameName(token_.Text, keyword);
+    }
+
+    bool IsAnyKeyword() const
+    {
+        return IsKeyword("object") || IsKeyword("end") || IsKeyword("inherited") || IsKeyword("inline");
+    }
+
+    // Fails with a clearer message for the classic syntax's features that descriptions here do without.
+    [[noreturn]] void RefuseOrFail(const std::string& what) const
+    {
+        if (IsKeyword("inherited") || IsKeyword("inline"))
+            lexer_.Fail(token_.Line, QuoteForMessage(token_.Text) + " is not supported; write 'object'");
+        lexer_.Fail(token_.Line, what + ", found " + Describe(token_));
+    }
+
+    std::string ExpectPlainName(const std::string& what)
+    {
+        if (token_.Kind != DescriptionToken::Kind::Identifier || IsAnyKeyword())
+            lexer_.Fail(token_.Line, "expected " + what + ", found " + Describe(token_));
+        if (token_.Text.find('.') != std::string::npos)
+            lexer_.Fail(token_.Line, what + " " + QuoteForMessage(token_.Text) + " may not contain '.'");
+        std::string name = token_.Text;
+        Advance();
+        return name;
+    }
+
+    DescriptionObject ParseObject(int depth)
+    {
+        DescriptionObject object;
+        object.Line = token_.Line;
+        if (depth > MaxDescriptionDepth)
+            lexer_.Fail(object.Line,
+                "objects nested too deeply (more than " + std::to_string(MaxDescriptionDepth) + " levels)");
+        Advance(); // 'object'
+        object.Name = ExpectPlainName("an object name after 'object'");
+        if (!IsSymbol(':'))
+            lexer_.Fail(token_.Line,
+                "expected ':' after the object name " + QuoteForMessage(object.Name) + ", found " + Describe(token_));
+        Advance();
+        object.ClassName = ExpectPlainName("a class name after ':'");
+        RememberObjectName(object);
+
+        std::set<std::string> propertyNames;
+        for (;;) {
+            if (token_.Kind == DescriptionToken::Kind::EndOfText)
+                lexer_.Fail(token_.Line,
+                    "missing 'end' of object " + QuoteForMessage(object.Name) + " begun at line "
+                        + std::to_string(object.Line));
+            if (IsKeyword("end")) {
+                Advance();
+                return object;
+            }
+            if (IsKeyword("object")) {
+                object.Children.push_back(ParseObject(depth + 1));
+                continue;
+            }
+            if (token_.Kind != DescriptionToken::Kind::Identifier || IsAnyKeyword())
+                RefuseOrFail("expected a property, 'object' or 'end' in object " + QuoteForMessage(object.Name));
+            DescriptionProperty property = ParseProperty();
+            if (!propertyNames.insert(Lowered(property.Name)).second)
+                lexer_.Fail(property.Line,
+                    "property " + QuoteForMessage(property.Name) + " given twice in object "
+                        + QuoteForMessage(object.Name));
+            object.Properties.push_back(std::move(property));
+        }
+    }
+
+    void RememberObjectName(const DescriptionObject& object)
+    {
+        auto [place, added] = objectLines_.emplace(Lowered(object.Name), object.Line);
+        if (!added)
+            lexer_.Fail(object.Line,
+                "a second object named " + QuoteForMessage(object.Name) + " (the first is at line "
+                    + std::to_string(place->second) + ")");
+    }
+
+    DescriptionProperty ParseProperty()
+    {
+        DescriptionProperty property;
+        property.Name = token_.Text;
+        property.Line = token_.Line;
+        Advance();
+        if (!IsSymbol('='))
+            lexer_.Fail(token_.Line,
+                "expected '=' after the property name " + QuoteForMessage(property.Name) + ", found "
+                    + Describe(token_));
+        Advance();
+        property.Value = ParseValue(property.Name);
+        return property;
+    }
+
+    DescriptionValue ParseValue(const std::string& propertyName)
+    {
+        DescriptionValue value;
+        if (token_.Kind == DescriptionToken::Kind::Integer) {
+            value.Kind = DescriptionValue::Kind::Integer;
+            value.Integer = token_.Integer;
+            Advance();
+        } else if (token_.Kind == DescriptionToken::Kind::String) {
+            value.Kind = DescriptionValue::Kind::String;
+            value.Text = ParseJoinedString();
+        } else if (token_.Kind == DescriptionToken::Kind::Identifier && !IsAnyKeyword()) {
+            value.Kind = DescriptionValue::Kind::Identifier;
+            value.Text = token_.Text;
+            Advance();
+        } else if (IsSymbol('[')) {
+            value.Kind = DescriptionValue::Kind::Set;
+            value.Items = ParseSet();
+        } else if (IsSymbol('(')) {
+            value.Kind = DescriptionValue::Kind::StringList;
+            value.Items = ParseStringList();
+        } else {
+            lexer_.Fail(token_.Line,
+                "expected a value for " + QuoteForMessage(propertyName) + " after '=', found " + Describe(token_));
+        }
+        return value;
+    }
+
+    // A string token, then any number of "+ string".
+    std::string ParseJoinedString()
+    {
+        std::string text = std::move(token_.Text);
+        Advance();
+        while (IsSymbol('+')) {
+            Advance();
+            if (token_.Kind != DescriptionToken::Kind::String)
+                lexer_.Fail(token_.Line, "expected a string after '+', found " + Describe(token_));
+            text += token_.Text;
+            Advance();
+        }
+        return text;
+    }
+
+    std::vector<std::string> ParseSet()
+    {
+        int startLine = token_.Line;
+        Advance(); // '['
+        std::vector<std::string> items;
+        if (IsSymbol(']')) {
+            Advance();
+            return items;
+        }
+        for (;;) {
+            if (token_.Kind == DescriptionToken::Kind::EndOfText)
+                lexer_.Fail(token_.Line, "unterminated set begun at line " + std::to_string(startLine));
+            if (token_.Kind != DescriptionToken::Kind::Identifier || IsAnyKeyword())
+                lexer_.Fail(token_.Line, "bad set: expected a name, found " + Describe(token_));
+            items.push_back(token_.Text);
+            Advance();
+            if (IsSymbol(']')) {
+                Advance();
+                return items;
+            }
+            if (token_.Kind == DescriptionToken::Kind::EndOfText)
+                lexer_.Fail(token_.Line, "unterminated set begun at line " + std::to_string(startLine));
+            if (!IsSymbol(','))
+                lexer_.Fail(token_.Line, "bad set: expected ',' or ']', found " + Describe(token_));
+            Advance();
+        }
+    }
+
+    std::vector<std::string> ParseStringList()
+    {
+        int startLine = token_.Line;
+        Advance(); // '('
+        std::vector<std::string> items;
+        for (;;) {
+            if (IsSymbol(')')) {
+                Advance();
+                return items;
+            }
+            if (token_.Kind == DescriptionToken::Kind::EndOfText)
+                lexer_.Fail(token_.Line, "unterminated string list begun at line " + std::to_string(startLine));
+            if (token_.Kind != DescriptionToken::Kind::String)
+                lexer_.Fail(token_.Line, "bad string list: expected a string or ')', found " + Describe(token_));
+            items.push_back(ParseJoinedString());
+        }
+    }
+
+    DescriptionLexer lexer_;
+    DescriptionToken token_;
+    std::map<std::string, int> objectLines_; // lowered object name -> line, for the duplicate check
+};
+
+} // namespace
+
+EDescriptionError::EDescriptionError(const std::string& fileName, int line, const std::string& what)
+    : Exception(fileName + ":" + std::to_string(line) + ": " + what)
+    , fileName_(fileName)
+    , line_(line)
+{
+}
+
+DescriptionObject ParseDescription(std::string_view text, const std::string& fileName)
+{
+    if (text.size() > LargestDescription)
+        throw EDescriptionError(fileName, 1,
+            "description too large (" + std::to_string(text.size()) + " bytes; at most "
+                + std::to_string(LargestDescription) + ")");
+    DescriptionParser parser(text, fileName);
+    return parser.ParseFile();
+}
+
+const DescriptionProperty* FindDescriptionProperty(const DescriptionObject& object, std::string_view name)
+{
+    for (const DescriptionProperty& property : object.Properties)
+        if (SameName(property.Name, name))
+            return &property;
+    return nullptr;
+}
