@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds a package of the game into out/:
+#   tools/package.sh          the Debian package, out/ktr-zelta_<version>_<arch>.deb (Release build in build-deb/)
+#   tools/package.sh windows  the Windows archive, out/ktr-zelta-<version>-win32.zip holding ktr-zelta.exe alone
+#                             (Release cross-build with MinGW-w64 in build-zip/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+case "${1:-deb}" in
+deb)
+    tools/install-deps.sh package
+    cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_TESTS=OFF >/dev/null
+    cmake --build build-deb --parallel "$jobs"
+    cpack --config build-deb/CPackConfig.cmake -G DEB -B out
+    ;;
+windows)
+    tools/install-deps.sh windows
+    cmake -S . -B build-zip -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_TESTS=OFF \
+        -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake >/dev/null
+    cmake --build build-zip --parallel "$jobs"
+    cpack --config build-zip/CPackConfig.cmake -G ZIP -B out
+    ;;
+*)
+    echo "usage: $0 [deb|windows]" >&2
+    exit 2
+    ;;
+esac
+rm -rf out/_CPack_Packages
