@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks it as apt would meet it: its name, version and architecture, the
 # files it holds, and its dependencies, which must be exactly the packages of the program's shared libraries plus
-# the font packages, each one known to apt, with the whole package installable (apt-get's simulation).
+# the font packages, each one known to apt, with the whole package installable on a fresh system (apt-get's
+# simulation).
 #   deb_test.sh BUILD_DIR WORK_DIR VERSION APP_ID FONT_PACKAGES
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -56,9 +57,20 @@ wanted=$( (echo -n "$owners"; tr ',' '\n' <<<"$fonts" | sed 's/ //g') | grep -v 
 $(diff <(echo "$wanted") <(echo "$named"))
 (Depends: $depends)"
 
-# apt resolves the whole package against the system's package lists.
-simulation=$(apt-get install --simulate --no-install-recommends "$deb" 2>&1) || fail "apt-get cannot install $deb:
+# apt installs the package on a fresh system: its simulation, from the package lists, onto an empty dpkg status.
+# Nothing for building (a compiler, a -dev package) is pulled in.
+if ! compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
+    echo "SKIP: apt has no package lists (run apt-get update) to simulate an install on a fresh system" >&2
+    exit 77
+fi
+: >"$work/empty-status"
+simulation=$(apt-get install --simulate --no-install-recommends -o Dir::State::status="$work/empty-status" "$deb" 2>&1) ||
+    fail "apt-get cannot install $deb on a fresh system:
 $simulation"
-grep -q '^Inst ktr-zelta ' <<<"$simulation" || fail "apt-get's simulation does not install ktr-zelta:
+pulled=$(sed -nE 's/^Inst ([^ ]+) .*/\1/p' <<<"$simulation")
+grep -qx ktr-zelta <<<"$pulled" || fail "apt-get's simulation does not install ktr-zelta:
 $simulation"
+build_only=$(grep -E -- '-dev$|^(gcc|g\+\+|cpp|make|cmake)(-[0-9]+)?$' <<<"$pulled" || true)
+[[ -z "$build_only" ]] || fail "installing $deb pulls in build tools: $build_only"
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"
+echo "a fresh system installs $(wc -l <<<"$pulled") packages: $(echo $pulled)"
