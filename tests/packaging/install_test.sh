@@ -19,14 +19,28 @@ expected=$(expected_files "$id")
 $(diff <(echo "$expected") <(echo "$actual"))"
 [[ -x "$prefix/bin/ktr-zelta" ]] || fail "$prefix/bin/ktr-zelta is not executable"
 
-# Each icon against the image of the same size and 32 bits in the .ico, decoded by ImageMagick.
-frames=$(identify -format '%p %w %h %[bit-depth] %[channels]\n' "$icon")
+# Each icon against the image of the same size and 32 bits in the .ico, decoded by ImageMagick. The image is found
+# in the icon's own directory: entry i (16 bytes from byte 6) gives the width and the offset of a BITMAPINFOHEADER,
+# whose biBitCount is at byte 14.
+number() { od -An -t "u$1" -j "$2" -N "$1" "$icon" | tr -d ' '; }
+true_colour_frame() {
+    local size=$1 count i width offset
+    count=$(number 2 4)
+    for ((i = 0; i < count; i++)); do
+        width=$(number 1 $((6 + 16 * i)))
+        offset=$(number 4 $((6 + 16 * i + 12)))
+        if [[ $width == "$size" && $(number 2 $((offset + 14))) == 32 ]]; then
+            echo "$i"
+            return
+        fi
+    done
+}
 for size in 16 24 32 48; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     read -r width height < <(identify -format '%w %h\n' "$png")
     [[ "$width $height" == "$size $size" ]] || fail "$png is ${width}x$height, not ${size}x$size"
-    frame=$(awk -v size="$size" '$2 == size && $3 == size && $5 ~ /a/ { print $1; exit }' <<<"$frames")
-    [[ -n "$frame" ]] || fail "$icon has no ${size}x$size image with alpha (32-bit); its images: $frames"
+    frame=$(true_colour_frame "$size")
+    [[ -n "$frame" ]] || fail "$icon has no 32-bit image of ${size}x$size"
     differing=$(compare -metric AE "$icon[$frame]" "$png" null: 2>&1 || true)
     [[ "$differing" == "0" ]] || fail "$png differs from image $frame of $icon in $differing pixels"
 done
