@@ -5,7 +5,7 @@
 // The extended type of the check: the x87 80-bit format, 64-bit significand, round to nearest. On x86 compilers
 // that is long double; elsewhere the sums would silently lose bits, so the build stops.
 #if !(defined(__i386__) || defined(__x86_64__) || defined(_M_IX86))
-#    error "The sums need the x87 80-bit extended format; this target has no x87 unit."
+#error "The sums need the x87 80-bit extended format; this target has no x87 unit."
 #endif
 static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
     "long double is not the x87 80-bit extended format on this compiler (MSVC, or -mlong-double-64): the sums of "
@@ -32,3 +32,6 @@ private:
 
 // The x87 control word as it is now (FNSTCW).
 unsigned short X87ControlWord();
+
+// Loads an x87 control word (FLDCW). For tests that start from another runtime's control word.
+void SetX87ControlWord(unsigned short controlWord);
