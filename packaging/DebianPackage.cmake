@@ -1,6 +1,7 @@
 # The Debian package: `cpack -G DEB` in the build directory (tools/package.sh does it).
 # Its dependencies are what dpkg-shlibdeps finds for the program's shared libraries, plus the font packages whose
-# files the program loads by path or family name at run time.
+# files the program loads by path or family name at run time (platform/ui/fltk/fltk_fonts.cpp): fonts-wine for the
+# dialog face, loaded from its file, and fonts-liberation for "Liberation Sans", which stands in for Arial.
 set(ZELTA_FONT_PACKAGES "fonts-liberation, fonts-wine")
 
 set(CPACK_GENERATOR DEB)

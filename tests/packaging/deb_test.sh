@@ -35,8 +35,10 @@ $(diff <(expected_files "$id") <(echo "$contents"))"
 depends=$(field Depends)
 [[ "$depends" != *"|"* ]] || fail "Depends has alternatives: $depends"
 named=$(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | grep -v '^$' | LC_ALL=C sort -u)
+# shellcheck disable=SC2086 # one name a word
+known=$(apt-cache show --no-all-versions $named 2>/dev/null | sed -n 's/^Package: //p' | LC_ALL=C sort -u || true)
 for package in $named; do
-    apt-cache show "$package" >/dev/null 2>&1 || fail "the dependency $package is not known to apt"
+    grep -qx "$package" <<<"$known" || fail "the dependency $package is not known to apt"
 done
 
 # What the program needs: the package owning each library it links directly, and the fonts.
@@ -51,6 +53,11 @@ for library in $needed; do
     owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null) ||
         fail "no Debian package owns $path ($library)"
     owners+="${owner%%:*}"$'\n'
+done
+# Each font file the program opens by its path belongs to a package it depends on.
+for file in $(strings -n 8 "$program" | grep -E '^/usr/share/.*\.(ttf|otf|pcf|pfb)(\.gz)?$' || true); do
+    owner=$(dpkg -S "$file" 2>/dev/null) || fail "no Debian package owns the font file $file the program opens"
+    grep -qx "${owner%%:*}" <<<"$named" || fail "the font file $file belongs to ${owner%%:*}, which is not in Depends"
 done
 wanted=$( (echo -n "$owners"; tr ',' '\n' <<<"$fonts" | sed 's/ //g') | grep -v '^$' | LC_ALL=C sort -u)
 [[ "$named" == "$wanted" ]] || fail "Depends names other packages than the program needs:
