@@ -11,6 +11,13 @@
 #include <unistd.h>
 #include <vector>
 
+// glibc's newlocale leaks the search path it builds from LOCPATH (41 bytes a call, in __argz_add_sep), which these
+// tests set; the leak checker of the sanitizer build is told to overlook exactly that. Unused in other builds.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
