@@ -6,6 +6,7 @@
 // platform/ui/win32/ on Windows, with file names that mirror each other (fltk_button.cpp, win32_button.cpp).
 // No toolkit or system header is included by this file or by any other header of platform/ui/.
 
+#include "platform/ui/formats/ico_decoder.h"
 #include "platform/ui/graphics.h"
 
 #include <cstdint>
@@ -21,12 +22,7 @@ struct RgbImage {
     std::vector<std::uint8_t> Rgb;
 };
 
-// One image of the program icon, top-down rows, four bytes R, G, B, A per pixel.
-struct IconImage {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Rgba;
-};
+// The images of the program icon are IconImage of the icon reader (top-down rows, four bytes R, G, B, A per pixel).
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
@@ -138,6 +134,8 @@ public:
     virtual void BringToFront() = 0;
     // Whether the window is minimised (iconic) now.
     virtual bool IsMinimized() = 0;
+    // The pixels of the client area as they are on the screen now, after painting what is pending (for tests).
+    virtual RgbImage CaptureClientArea() = 0;
 };
 
 // The backend itself: one instance, owned by TApplication.
