@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/ui/form.h"
+#include "platform/ui/widgetset.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The application object: the title, the windows in creation order (the first is the main window), the event loop
+// and the one guard that catches every error escaping an event handler. One instance, reachable as Application
+// while it exists.
+class TApplication : private EventGuard {
+public:
+    TApplication();
+    // Hides every window, then destroys them in the reverse order of their creation.
+    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Connects to the display and loads the program icon MAINICON. Raises Exception when there is no display.
+    void Initialize();
+
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title);
+
+    // Creates a window of class T from its description and stores it in reference (before the window is built,
+    // so that its creation handler may use it). The first window created becomes the main window.
+    template<class T> void CreateForm(T*& reference)
+    {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        forms_.push_back(std::move(form));
+        forms_.back()->Create();
+    }
+
+    // Shows the main window and dispatches events until the main window is closed or Terminate is called.
+    void Run();
+    // Ends the event loop.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    // Handles pending events and repaints without waiting.
+    void ProcessMessages();
+
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    // The window of that instance name ("Form2"), or nullptr when none was created.
+    TForm* FindForm(std::string_view name) const;
+    int FormCount() const { return static_cast<int>(forms_.size()); }
+    TForm& Forms(int index) const { return *forms_.at(static_cast<std::size_t>(index)); }
+
+    // Shows a message box or the error box; while it is open, stay-on-top windows are at the ordinary level.
+    void ShowBox(MessageBoxKind kind, const std::string& text);
+
+    // How an error that escaped a handler is shown: by default the error box with the error's message. The program
+    // sets it to apply its own text rule.
+    std::function<void(const std::string& message)> OnException;
+    // Shows an error message as the guard does.
+    void ShowException(const std::string& message);
+
+    WidgetSet& Widgets() const;
+
+private:
+    void Dispatch(const std::function<void()>& handler) noexcept override;
+
+    std::unique_ptr<WidgetSet> widgets_;
+    std::string title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    bool terminated_ = false;
+};
+
+// The one application object.
+extern TApplication* Application;

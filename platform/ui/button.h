@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/control.h"
+#include "platform/ui/notify_event.h"
+
+// A push button. It fires OnClick on a click, on Space and on Enter while it has the focus.
+class TButton : public TControl {
+public:
+    explicit TButton(TForm& owner);
+    static constexpr const char* StaticClassName = "TButton";
+    const char* ClassName() const override { return StaticClassName; }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    bool CanFocus() const override { return true; }
+
+    TNotifyEvent OnClick;
+
+    // Runs OnClick as a press of the button does.
+    void Click();
+
+protected:
+    void ReplayState(ControlPeer& peer) override;
+    void Clicked() override { Click(); }
+
+private:
+    std::string caption_;
+};

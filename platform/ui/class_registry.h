@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/property_table.h"
+
+#include <memory>
+#include <string_view>
+
+class TControl;
+class TForm;
+
+// The registry of control classes that window descriptions may name. Each control's .cpp registers its class with
+// REGISTER_CONTROL, giving the table of its own properties; the properties common to every control (position,
+// size, visibility, font, tab order) are in CommonControlProperties.
+struct ControlClass {
+    std::string_view Name;
+    std::unique_ptr<TControl> (*Create)(TForm& owner);
+    PropertyTable<TControl> Properties;
+};
+
+void RegisterControlClass(ControlClass controlClass);
+// The registered class of that name, or nullptr.
+const ControlClass* FindControlClass(std::string_view name);
+// The properties every control has.
+const PropertyTable<TControl>& CommonControlProperties();
+
+#define ZELTA_CONCAT_INNER(a, b) a##b
+#define ZELTA_CONCAT(a, b) ZELTA_CONCAT_INNER(a, b)
+
+// REGISTER_CONTROL(TButton, { { "Caption", StringProperty<TButton>(&TButton::SetCaption) }, ... });
+#define REGISTER_CONTROL(Class, ...)                                                                                   \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool ZELTA_CONCAT(registered, Class)                                                        \
+        = (RegisterControlClass(ControlClass { #Class,                                                                 \
+               [](TForm& owner) -> std::unique_ptr<TControl> { return std::make_unique<Class>(owner); },               \
+               PropertyTable<TControl> __VA_ARGS__ }),                                                                 \
+            true);                                                                                                     \
+    }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/ui/graphics.h"
+#include "platform/ui/widgetset.h"
+
+#include <memory>
+#include <string>
+
+class TForm;
+
+// The common part of every control: name, bounds, visibility, font, tab order. The control keeps all of it itself
+// and pushes each change to its backend peer while it has one; reading a property never asks the toolkit.
+class TControl : protected ControlEvents {
+public:
+    TControl(TForm& owner, ControlKind kind);
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    // The registered class name ("TButton").
+    virtual const char* ClassName() const = 0;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    TForm& Owner() const { return owner_; }
+    ControlKind Kind() const { return kind_; }
+
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width; }
+    int Height() const { return bounds_.Height; }
+    const TRect& BoundsRect() const { return bounds_; }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBoundsRect(const TRect& bounds);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    // The control's font; a control starts with its window's font when it is created.
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+
+    // Whether Tab stops at the control, and its place in the window's tab order.
+    virtual bool CanFocus() const { return false; }
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+
+    // Gives the control the keyboard focus (the window must be shown).
+    void SetFocus();
+    bool Focused() const;
+
+    // Makes the backend peer and replays the whole state into it. Called once by the form when it is created.
+    void CreatePeer();
+    bool HasPeer() const { return peer_ != nullptr; }
+    ControlPeer* Peer() const { return peer_.get(); }
+
+    // Multiplies position and size by numerator / denominator (the window's scaling at creation). Fonts are not
+    // scaled here: their screen height follows the screen's dpi (ScreenFont).
+    virtual void ScaleBy(int numerator, int denominator);
+    // Called when the window is created, after its description was read and the window scaled: sizes that follow
+    // the content (AutoSize) are settled here.
+    virtual void Loaded() { }
+
+protected:
+    // Pushes the state specific to the kind into a new peer.
+    virtual void ReplayState(ControlPeer& peer) = 0;
+    // The font as the screen needs it (height scaled to the screen's dpi).
+    TFont ScreenFont() const;
+
+    void Clicked() override { }
+    void TextChangedByUser(const std::string&) override { }
+    void FocusEntered() override;
+
+private:
+    TForm& owner_;
+    ControlKind kind_;
+    std::string name_;
+    TRect bounds_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TFont font_;
+    bool tabStop_ = true;
+    int tabOrder_ = -1;
+    std::unique_ptr<ControlPeer> peer_;
+};
+
+// Scales a coordinate by numerator / denominator, rounding to nearest as the classic component library does.
+int ScaleValue(int value, int numerator, int denominator);

@@ -1,0 +1,80 @@
+#include "platform/ui/description_reader.h"
+
+#include "platform/ui/class_registry.h"
+#include "platform/ui/control.h"
+#include "platform/ui/form.h"
+
+#include <map>
+
+namespace {
+
+template<class T> const PropertyEntry<T>* FindProperty(const PropertyTable<T>& table, std::string_view name)
+{
+    for (const PropertyEntry<T>& entry : table)
+        if (entry.Name == name)
+            return &entry;
+    return nullptr;
+}
+
+void ApplyFormProperties(TForm& form, const DescriptionObject& object, const std::string& fileName)
+{
+    for (const DescriptionProperty& property : object.Properties) {
+        PropertyContext context { form, form.Bindings(), fileName, property.Line };
+        const PropertyEntry<TForm>* entry = FindProperty(TForm::Properties(), property.Name);
+        if (!entry)
+            context.Fail("unknown property " + property.Name + " of " + object.ClassName);
+        entry->Apply(form, property.Value, context);
+    }
+}
+
+void ApplyControlProperties(TForm& form, TControl& control, const ControlClass& controlClass,
+    const DescriptionObject& object, const std::string& fileName)
+{
+    for (const DescriptionProperty& property : object.Properties) {
+        PropertyContext context { form, form.Bindings(), fileName, property.Line };
+        const PropertyEntry<TControl>* entry = FindProperty(controlClass.Properties, property.Name);
+        if (!entry)
+            entry = FindProperty(CommonControlProperties(), property.Name);
+        if (!entry)
+            context.Fail("unknown property " + property.Name + " of " + object.ClassName);
+        entry->Apply(control, property.Value, context);
+    }
+}
+
+} // namespace
+
+void ReadFormDescription(TForm& form, std::string_view description, const std::string& fileName)
+{
+    DescriptionObject root = ParseDescription(description, fileName);
+    if (root.ClassName != form.ClassName())
+        throw EDescriptionError(
+            fileName, root.Line, "the description is of class " + root.ClassName + ", not " + form.ClassName());
+    form.SetName(root.Name);
+    ApplyFormProperties(form, root, fileName);
+
+    std::map<std::string, int, std::less<>> lines;
+    for (const DescriptionObject& child : root.Children) {
+        const ControlClass* controlClass = FindControlClass(child.ClassName);
+        if (!controlClass)
+            throw EDescriptionError(fileName, child.Line, "unknown class " + child.ClassName);
+        if (!child.Children.empty())
+            throw EDescriptionError(
+                fileName, child.Children.front().Line, "a " + child.ClassName + " cannot hold other controls");
+        TControl& control = form.AddControl(controlClass->Create(form));
+        control.SetName(child.Name);
+        lines[child.Name] = child.Line;
+        ApplyControlProperties(form, control, *controlClass, child, fileName);
+    }
+
+    for (const FormBindings::Control& binding : form.Bindings().Controls) {
+        TControl* control = form.FindComponent(binding.Name);
+        if (!control)
+            throw EDescriptionError(fileName, root.Line,
+                std::string(form.ClassName()) + " has a member " + std::string(binding.Name)
+                    + " but the description has no control of that name");
+        if (!binding.Assign(form, *control))
+            throw EDescriptionError(fileName, lines.find(binding.Name)->second,
+                std::string(binding.Name) + " is a " + control->ClassName() + " but " + form.ClassName()
+                    + "::" + std::string(binding.Name) + " is a " + binding.ClassName);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ui/control.h"
+
+enum class TEditCharCase { ecNormal, ecUpperCase };
+
+// A single-line edit field.
+class TEdit : public TControl {
+public:
+    explicit TEdit(TForm& owner);
+    static constexpr const char* StaticClassName = "TEdit";
+    const char* ClassName() const override { return StaticClassName; }
+
+    // The text, UTF-8; follows what the player types.
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);
+
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase charCase);
+    bool Ctl3D() const { return ctl3D_; }
+    void SetCtl3D(bool ctl3D);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    // The height follows the font: its text height plus 6 pixels for the border, settled at creation.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+
+    bool CanFocus() const override { return true; }
+    void Loaded() override;
+
+protected:
+    void ReplayState(ControlPeer& peer) override;
+    void TextChangedByUser(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_;
+    TEditCharCase charCase_ = TEditCharCase::ecNormal;
+    bool ctl3D_ = true;
+    TColor color_ = clWindow;
+    bool autoSize_ = true;
+};

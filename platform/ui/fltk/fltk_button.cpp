@@ -1,0 +1,99 @@
+#include "platform/ui/fltk/fltk_button.h"
+
+#include "platform/ui/fltk/fltk_classic.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+FltkButton::FltkButton()
+    : Fl_Button(0, 0, 75, 25)
+{
+    box(FL_NO_BOX);
+    clear_visible_focus();
+    set_visible_focus();
+}
+
+void FltkButton::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    redraw();
+}
+
+void FltkButton::SetFont(Fl_Font font, int size)
+{
+    font_ = font;
+    size_ = size;
+    redraw();
+}
+
+void FltkButton::draw()
+{
+    int bx = x(), by = y(), bw = w(), bh = h();
+    fl_color(Classic::Face);
+    fl_rectf(bx, by, bw, bh);
+    bool focused = Fl::focus() == this;
+    bool pressed = value() != 0;
+    if (focused) {
+        // The focused button takes the heavier default-button frame: a black line around the bevel.
+        Classic::DrawFrame(bx, by, bw, bh, Classic::DarkShadow);
+        ++bx;
+        ++by;
+        bw -= 2;
+        bh -= 2;
+    }
+    if (pressed)
+        Classic::DrawPressedBevel(bx, by, bw, bh);
+    else
+        Classic::DrawRaisedBevel(bx, by, bw, bh);
+
+    int shift = pressed ? 1 : 0;
+    fl_font(font_, size_);
+    if (active_r()) {
+        fl_color(FL_BLACK);
+    } else {
+        fl_color(Classic::Highlight);
+        fl_draw(caption_.c_str(), x() + 1, y() + 1, w(), h(), FL_ALIGN_CENTER, nullptr, 0);
+        fl_color(Classic::Shadow);
+    }
+    fl_draw(caption_.c_str(), x() + shift, y() + shift, w(), h(), FL_ALIGN_CENTER, nullptr, 0);
+    if (focused)
+        Classic::DrawFocusRectangle(x() + 4, y() + 4, w() - 8, h() - 8);
+}
+
+int FltkButton::handle(int event)
+{
+    switch (event) {
+    case FL_FOCUS:
+    case FL_UNFOCUS:
+        redraw();
+        if (event == FL_FOCUS && peer_)
+            peer_->NotifyFocusEntered();
+        return 1;
+    case FL_KEYBOARD:
+        if (Fl::focus() == this && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)
+            && !Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) {
+            do_callback();
+            return 1;
+        }
+        break;
+    default:
+        break;
+    }
+    return Fl_Button::handle(event);
+}
+
+FltkButtonPeer::FltkButtonPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events)
+    : FltkControlPeer(widgets, form, events, new FltkButton)
+{
+    Button().SetPeer(this);
+}
+
+void FltkButtonPeer::SetText(const std::string& text)
+{
+    Button().SetCaption(text);
+}
+
+void FltkButtonPeer::SetFont(const TFont& font)
+{
+    Button().SetFont(Widgets().Fonts().Find(font.Name, font.Bold), font.Height);
+}

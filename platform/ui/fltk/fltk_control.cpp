@@ -1,0 +1,71 @@
+#include "platform/ui/fltk/fltk_control.h"
+
+#include <FL/Fl.H>
+
+FltkControlPeer::FltkControlPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events, Fl_Widget* widget)
+    : FltkCallbackTarget(widgets)
+    , form_(form)
+    , events_(events)
+    , widget_(widget)
+{
+    form_.Content().add(widget_);
+    widget_->callback(FltkTrampoline, static_cast<FltkCallbackTarget*>(this));
+}
+
+FltkControlPeer::~FltkControlPeer()
+{
+    if (Fl::focus() == widget_)
+        Fl::focus(nullptr);
+    form_.Content().remove(widget_);
+    delete widget_;
+}
+
+void FltkControlPeer::SetBounds(const TRect& bounds)
+{
+    // FLTK places children in window coordinates; the client area starts at the window's origin.
+    FltkClientArea& content = form_.Content();
+    widget_->resize(content.x() - content.xposition() + bounds.Left, content.y() - content.yposition() + bounds.Top,
+        bounds.Width, bounds.Height);
+    form_.RedrawContent();
+}
+
+void FltkControlPeer::SetVisible(bool visible)
+{
+    if (visible == (widget_->visible() != 0))
+        return;
+    if (visible)
+        widget_->show();
+    else
+        widget_->hide();
+    // Controls overlap (the markers do): the whole client area is painted again, in creation order.
+    form_.RedrawContent();
+}
+
+void FltkControlPeer::SetEnabled(bool enabled)
+{
+    if (enabled)
+        widget_->activate();
+    else
+        widget_->deactivate();
+}
+
+void FltkControlPeer::SetFocus()
+{
+    widget_->take_focus();
+}
+
+void FltkControlPeer::NotifyFocusEntered()
+{
+    ControlEvents& events = events_;
+    Widgets().Dispatch([&events] { events.FocusEntered(); });
+}
+
+Fl_Widget& FltkWidgetOf(ControlPeer& peer)
+{
+    return static_cast<FltkControlPeer&>(peer).Widget();
+}
+
+Fl_Window& FltkWindowOf(FormPeer& peer)
+{
+    return static_cast<FltkFormPeer&>(peer).Window();
+}

@@ -1,0 +1,79 @@
+#include "platform/ui/fltk/fltk_fonts.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <string_view>
+
+namespace {
+
+// Debian's fonts-wine ships the classic dialog face as bitmap strikes; FLTK reaches it once it is added to the
+// process's fontconfig.
+constexpr const char* DialogFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
+struct Replacement {
+    std::string_view Name;
+    const char* Family;
+};
+
+// The typefaces of the descriptions and the fontconfig families that stand in for them.
+constexpr Replacement Replacements[] = {
+    { "MS Sans Serif", "MS Sans Serif" },
+    { "Arial", "Liberation Sans" },
+};
+
+// Bitmap strikes must not be smoothed, nor the stand-ins for them hinted into other shapes.
+constexpr const char* NoSmoothingRule = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <test name="family"><string>MS Sans Serif</string></test>
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+    <edit name="embeddedbitmap" mode="assign"><bool>true</bool></edit>
+  </match>
+</fontconfig>
+)";
+
+} // namespace
+
+void FltkFonts::Initialize()
+{
+    FcConfig* config = FcConfigGetCurrent();
+    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(DialogFontFile));
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(NoSmoothingRule), FcFalse);
+
+    if (const char* dpi = XGetDefault(fl_display, "Xft", "dpi")) {
+        int value = std::atoi(dpi);
+        if (value >= 48 && value <= 480)
+            dpi_ = value;
+    }
+}
+
+Fl_Font FltkFonts::Find(const std::string& name, bool bold)
+{
+    for (const Entry& entry : entries_)
+        if (entry.Name == name && entry.Bold == bold)
+            return entry.Font;
+    std::string family = name;
+    for (const Replacement& replacement : Replacements)
+        if (replacement.Name == name)
+            family = replacement.Family;
+    // FLTK's Xft font names: a leading B asks for the bold weight, a space for the regular one.
+    names_.push_back((bold ? "B" : " ") + family);
+    Fl_Font font = next_++;
+    Fl::set_font(font, names_.back().c_str());
+    entries_.push_back({ name, bold, font });
+    return font;
+}
+
+int FltkFonts::ScreenPixelSize(int height) const
+{
+    return (height * dpi_ + 48) / 96;
+}
+
+void FltkFonts::Select(const TFont& screenFont)
+{
+    fl_font(Find(screenFont.Name, screenFont.Bold), screenFont.Height);
+}

@@ -1,0 +1,347 @@
+#include "platform/ui/fltk/fltk_form.h"
+
+#include "platform/ui/fltk/fltk_control.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+Atom Intern(const char* name)
+{
+    return XInternAtom(fl_display, name, False);
+}
+
+// The window manager's hints of the Motif era, which window managers still read for the title-bar boxes.
+struct MotifHints {
+    unsigned long Flags, Functions, Decorations;
+    long InputMode;
+    unsigned long State;
+};
+constexpr unsigned long MotifHintFunctions = 1, MotifHintDecorations = 2;
+constexpr unsigned long MotifFunctionResize = 2, MotifFunctionMove = 4, MotifFunctionMinimize = 8,
+                        MotifFunctionMaximize = 16, MotifFunctionClose = 32;
+constexpr unsigned long MotifDecorBorder = 2, MotifDecorResizeH = 4, MotifDecorTitle = 8, MotifDecorMenu = 16,
+                        MotifDecorMinimize = 32, MotifDecorMaximize = 64;
+
+bool Resizable(TFormBorderStyle style)
+{
+    return style == TFormBorderStyle::bsSizeable || style == TFormBorderStyle::bsSizeToolWin;
+}
+
+} // namespace
+
+FltkClientArea::FltkClientArea(int width, int height)
+    : Fl_Scroll(0, 0, width, height)
+{
+    box(FL_FLAT_BOX);
+    type(0);
+    end();
+}
+
+int FltkClientArea::handle(int event)
+{
+    if (event == FL_KEYBOARD && Fl::event_key() == FL_Tab && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)
+        && !tabOrder_.empty())
+        return MoveFocus(Fl::event_state(FL_SHIFT) != 0) ? 1 : 0;
+    if (event == FL_FOCUS && !tabOrder_.empty() && FocusFirst())
+        return 1;
+    return Fl_Scroll::handle(event);
+}
+
+bool FltkClientArea::FocusFirst()
+{
+    for (Fl_Widget* widget : tabOrder_)
+        if (widget->visible_r() && widget->active_r() && widget->take_focus())
+            return true;
+    return false;
+}
+
+bool FltkClientArea::MoveFocus(bool backwards)
+{
+    auto count = static_cast<int>(tabOrder_.size());
+    auto current = std::find(tabOrder_.begin(), tabOrder_.end(), Fl::focus());
+    int start = current == tabOrder_.end() ? (backwards ? 0 : -1) : static_cast<int>(current - tabOrder_.begin());
+    for (int step = 1; step <= count; ++step) {
+        int index = ((start + (backwards ? -step : step)) % count + count) % count;
+        Fl_Widget* widget = tabOrder_[static_cast<std::size_t>(index)];
+        if (widget->visible_r() && widget->active_r() && widget->take_focus())
+            return true;
+    }
+    return false;
+}
+
+FltkWindow::FltkWindow(FltkFormPeer& peer, int width, int height)
+    : Fl_Double_Window(width, height)
+    , peer_(peer)
+{
+}
+
+int FltkWindow::handle(int event)
+{
+    int handled = Fl_Double_Window::handle(event);
+    if (event == FL_FOCUS) {
+        FormEvents& events = peer_.Events();
+        peer_.Widgets().Dispatch([&events] { events.Activated(); });
+    }
+    return handled;
+}
+
+void FltkWindow::resize(int x, int y, int width, int height)
+{
+    Fl_Double_Window::resize(x, y, width, height);
+    if (shown()) {
+        FormEvents& events = peer_.Events();
+        TRect bounds { x, y, width, height };
+        peer_.Widgets().Dispatch([&events, bounds] { events.BoundsChanged(bounds); });
+    }
+}
+
+FltkFormPeer::FltkFormPeer(FltkWidgetSet& widgets, FormEvents& events)
+    : FltkCallbackTarget(widgets)
+    , events_(events)
+{
+    Fl_Group* current = Fl_Group::current();
+    Fl_Group::current(nullptr);
+    window_ = new FltkWindow(*this, 100, 100);
+    content_ = new FltkClientArea(100, 100);
+    window_->end();
+    window_->resizable(content_);
+    window_->callback(FltkTrampoline, static_cast<FltkCallbackTarget*>(this));
+    window_->iconlabel(widgets.Title().c_str());
+    Fl_Group::current(current);
+}
+
+FltkFormPeer::~FltkFormPeer()
+{
+    window_->hide();
+    delete window_;
+}
+
+void FltkFormPeer::OnCallback()
+{
+    // FLTK calls the window's callback for the close box and for an Esc that nothing handled; only the first closes.
+    if ((Fl::event() == FL_SHORTCUT || Fl::event() == FL_KEYBOARD) && Fl::event_key() == FL_Escape)
+        return;
+    events_.CloseAsked();
+}
+
+void FltkFormPeer::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    window_->label(caption_.c_str(), Widgets().Title().c_str());
+}
+
+void FltkFormPeer::SetBorder(TFormBorderStyle style, TBorderIcons icons)
+{
+    borderStyle_ = style;
+    borderIcons_ = icons;
+    window_->border(style != TFormBorderStyle::bsNone);
+    ApplySizeHints();
+}
+
+void FltkFormPeer::SetClientSize(int width, int height)
+{
+    window_->size(width, height);
+    ApplySizeHints();
+}
+
+void FltkFormPeer::SetClientPosition(int left, int top)
+{
+    window_->position(left, top);
+}
+
+void FltkFormPeer::CentreOnScreen()
+{
+    int x = 0, y = 0, w = 0, h = 0;
+    Fl::screen_xywh(x, y, w, h, 0);
+    // The frame is not known before the window is mapped: the client area goes in the middle.
+    window_->position(x + (w - window_->w()) / 2, y + (h - window_->h()) / 2);
+}
+
+void FltkFormPeer::SetColor(TColor color)
+{
+    Fl_Color flColor = Widgets().ToFlColor(color);
+    window_->color(flColor);
+    content_->color(flColor);
+    RedrawContent();
+}
+
+void FltkFormPeer::SetStayOnTop(bool stayOnTop)
+{
+    stayOnTop_ = stayOnTop;
+    if (window_->shown())
+        SendStayOnTop(stayOnTop_);
+}
+
+void FltkFormPeer::SetScrollRange(int contentWidth, int contentHeight)
+{
+    // Fl_Scroll shows its bars when its children reach beyond it; the range itself follows the controls.
+    content_->type(contentWidth > 0 || contentHeight > 0 ? Fl_Scroll::BOTH : 0);
+    content_->redraw();
+}
+
+void FltkFormPeer::SetTabOrder(const std::vector<ControlPeer*>& controls)
+{
+    std::vector<Fl_Widget*> order;
+    for (ControlPeer* control : controls)
+        order.push_back(&static_cast<FltkControlPeer*>(control)->Widget());
+    content_->SetTabOrder(std::move(order));
+}
+
+void FltkFormPeer::Show()
+{
+    window_->show();
+    ApplyWindowManagerHints();
+    if (stayOnTop_)
+        SendStayOnTop(true);
+}
+
+void FltkFormPeer::Hide()
+{
+    window_->hide();
+}
+
+void FltkFormPeer::BringToFront()
+{
+    if (!window_->shown() || IsMinimized())
+        return;
+    XRaiseWindow(fl_display, fl_xid(window_));
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = fl_xid(window_);
+    event.xclient.message_type = Intern("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1; // from an application
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False, SubstructureRedirectMask | SubstructureNotifyMask,
+        &event);
+    XFlush(fl_display);
+}
+
+bool FltkFormPeer::IsMinimized()
+{
+    if (!window_->shown())
+        return false;
+    Atom wmState = Intern("WM_STATE");
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool iconic = false;
+    if (XGetWindowProperty(
+            fl_display, fl_xid(window_), wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        if (format == 32 && count >= 1)
+            iconic = reinterpret_cast<long*>(data)[0] == IconicState;
+        XFree(data);
+    }
+    return iconic;
+}
+
+RgbImage FltkFormPeer::CaptureClientArea()
+{
+    RgbImage image;
+    if (!window_->shown())
+        return image;
+    Fl::flush();
+    XSync(fl_display, False);
+    int width = window_->w();
+    int height = window_->h();
+    XImage* x = XGetImage(fl_display, fl_xid(window_), 0, 0, static_cast<unsigned>(width),
+        static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!x)
+        return image;
+    image.Width = width;
+    image.Height = height;
+    image.Rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+        if (!mask)
+            return std::uint8_t { 0 };
+        int shift = 0;
+        while (!((mask >> shift) & 1))
+            ++shift;
+        unsigned long value = (pixel & mask) >> shift;
+        unsigned long maximum = mask >> shift;
+        return static_cast<std::uint8_t>(value * 255 / maximum);
+    };
+    std::size_t i = 0;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            unsigned long pixel = XGetPixel(x, column, row);
+            image.Rgb[i++] = channel(pixel, x->red_mask);
+            image.Rgb[i++] = channel(pixel, x->green_mask);
+            image.Rgb[i++] = channel(pixel, x->blue_mask);
+        }
+    XDestroyImage(x);
+    return image;
+}
+
+void FltkFormPeer::RedrawContent()
+{
+    content_->redraw();
+}
+
+void FltkFormPeer::ApplySizeHints()
+{
+    if (Resizable(borderStyle_))
+        window_->size_range(1, 1);
+    else
+        window_->size_range(window_->w(), window_->h(), window_->w(), window_->h());
+    ApplyWindowManagerHints();
+}
+
+void FltkFormPeer::ApplyWindowManagerHints()
+{
+    if (!window_->shown())
+        return;
+    // FLTK writes Motif hints of its own on every size change; these replace them with the form's boxes: a dialog
+    // frame has no title-bar icon (the window menu), and no minimise or maximise box unless the form asks.
+    MotifHints hints {};
+    hints.Flags = MotifHintFunctions | MotifHintDecorations;
+    hints.Functions = MotifFunctionMove;
+    hints.Decorations = MotifDecorBorder | MotifDecorTitle;
+    bool dialog = borderStyle_ == TFormBorderStyle::bsDialog;
+    if (Resizable(borderStyle_)) {
+        hints.Functions |= MotifFunctionResize;
+        hints.Decorations |= MotifDecorResizeH;
+    }
+    if (borderIcons_.biSystemMenu) {
+        hints.Functions |= MotifFunctionClose;
+        if (!dialog)
+            hints.Decorations |= MotifDecorMenu;
+    }
+    if (borderIcons_.biMinimize && !dialog) {
+        hints.Functions |= MotifFunctionMinimize;
+        hints.Decorations |= MotifDecorMinimize;
+    }
+    if (borderIcons_.biMaximize && !dialog && Resizable(borderStyle_)) {
+        hints.Functions |= MotifFunctionMaximize;
+        hints.Decorations |= MotifDecorMaximize;
+    }
+    Atom motif = Intern("_MOTIF_WM_HINTS");
+    XChangeProperty(
+        fl_display, fl_xid(window_), motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&hints), 5);
+    XFlush(fl_display);
+}
+
+void FltkFormPeer::SendStayOnTop(bool above)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = fl_xid(window_);
+    event.xclient.message_type = Intern("_NET_WM_STATE");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = above ? 1 : 0; // add or remove
+    event.xclient.data.l[1] = static_cast<long>(Intern("_NET_WM_STATE_ABOVE"));
+    event.xclient.data.l[2] = 0;
+    event.xclient.data.l[3] = 1; // from an application
+    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False, SubstructureRedirectMask | SubstructureNotifyMask,
+        &event);
+    XFlush(fl_display);
+}

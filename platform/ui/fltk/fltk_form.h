@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/ui/fltk/fltk_widgetset.h"
+#include "platform/ui/widgetset.h"
+
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Scroll.H>
+#include <string>
+#include <vector>
+
+class FltkFormPeer;
+
+// The client area of a window: all controls live in it, in creation order. It scrolls when the form asks for a
+// scroll range larger than the window, and it moves the focus in the form's tab order.
+class FltkClientArea : public Fl_Scroll {
+public:
+    FltkClientArea(int width, int height);
+    int handle(int event) override;
+
+    void SetTabOrder(std::vector<Fl_Widget*> order) { tabOrder_ = std::move(order); }
+    // Focuses the first visible, enabled control of the tab order; false when there is none.
+    bool FocusFirst();
+
+private:
+    bool MoveFocus(bool backwards);
+    std::vector<Fl_Widget*> tabOrder_;
+};
+
+// The toolkit window of a form.
+class FltkWindow : public Fl_Double_Window {
+public:
+    FltkWindow(FltkFormPeer& peer, int width, int height);
+    int handle(int event) override;
+    void resize(int x, int y, int width, int height) override;
+
+private:
+    FltkFormPeer& peer_;
+};
+
+class FltkFormPeer : public FormPeer, public FltkCallbackTarget {
+public:
+    FltkFormPeer(FltkWidgetSet& widgets, FormEvents& events);
+    ~FltkFormPeer() override;
+
+    void SetCaption(const std::string& caption) override;
+    void SetBorder(TFormBorderStyle style, TBorderIcons icons) override;
+    void SetClientSize(int width, int height) override;
+    void SetClientPosition(int left, int top) override;
+    void CentreOnScreen() override;
+    void SetColor(TColor color) override;
+    void SetStayOnTop(bool stayOnTop) override;
+    void SetScrollRange(int contentWidth, int contentHeight) override;
+    void SetTabOrder(const std::vector<ControlPeer*>& controls) override;
+    void Show() override;
+    void Hide() override;
+    void BringToFront() override;
+    bool IsMinimized() override;
+    RgbImage CaptureClientArea() override;
+
+    // The close box (and Alt+F4 through the window manager); Esc, which FLTK also sends here, does nothing.
+    void OnCallback() override;
+
+    FltkWindow& Window() const { return *window_; }
+    FltkClientArea& Content() const { return *content_; }
+    FormEvents& Events() const { return events_; }
+    // Repaints the whole client area (pictures overlap, so a change to one repaints all in creation order).
+    void RedrawContent();
+
+private:
+    void ApplySizeHints();
+    void ApplyWindowManagerHints();
+    void SendStayOnTop(bool above);
+
+    FormEvents& events_;
+    FltkWindow* window_;
+    FltkClientArea* content_;
+    std::string caption_;
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+    TBorderIcons borderIcons_;
+    bool stayOnTop_ = false;
+};

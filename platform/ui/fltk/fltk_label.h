@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/fltk/fltk_control.h"
+
+#include <FL/Fl_Widget.H>
+#include <string>
+
+// A static text: lines split at CR LF, aligned left, right or centred, wrapped at words when asked, on its own
+// background or transparent.
+class FltkLabel : public Fl_Widget {
+public:
+    FltkLabel();
+    void draw() override;
+
+    std::string Text;
+    Fl_Font Font = FL_HELVETICA;
+    int Size = 11;
+    Fl_Color TextColor = FL_BLACK;
+    TAlignment Alignment = TAlignment::taLeftJustify;
+    bool WordWrap = false;
+    bool Transparent = false;
+};
+
+class FltkLabelPeer : public FltkControlPeer {
+public:
+    FltkLabelPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events);
+    void SetText(const std::string& text) override;
+    void SetFont(const TFont& font) override;
+    void SetColor(TColor color) override;
+    void SetAlignment(TAlignment alignment) override;
+    void SetWordWrap(bool wordWrap) override;
+    void SetTransparent(bool transparent) override;
+
+private:
+    FltkLabel& Label() const { return static_cast<FltkLabel&>(Widget()); }
+};

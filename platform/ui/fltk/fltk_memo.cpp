@@ -1,0 +1,46 @@
+#include "platform/ui/fltk/fltk_memo.h"
+
+namespace {
+
+Fl_Multiline_Input* MakeMemo()
+{
+    auto* memo = new Fl_Multiline_Input(0, 0, 185, 89);
+    memo->box(FL_BORDER_BOX);
+    memo->color(FL_WHITE);
+    memo->when(FL_WHEN_CHANGED);
+    return memo;
+}
+
+} // namespace
+
+FltkMemoPeer::FltkMemoPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events)
+    : FltkControlPeer(widgets, form, events, MakeMemo())
+{
+}
+
+void FltkMemoPeer::SetText(const std::string& text)
+{
+    // The component speaks CR LF; the field keeps LF.
+    std::string lines;
+    for (char c : text)
+        if (c != '\r')
+            lines += c;
+    Memo().value(lines.c_str(), static_cast<int>(lines.size()));
+}
+
+void FltkMemoPeer::SetFont(const TFont& font)
+{
+    Memo().textfont(Widgets().Fonts().Find(font.Name, font.Bold));
+    Memo().textsize(font.Height);
+    Memo().textcolor(Widgets().ToFlColor(font.Color));
+}
+
+void FltkMemoPeer::SetColor(TColor color)
+{
+    Memo().color(Widgets().ToFlColor(color));
+}
+
+void FltkMemoPeer::OnCallback()
+{
+    Events().TextChangedByUser(std::string(Memo().value(), static_cast<std::size_t>(Memo().size())));
+}

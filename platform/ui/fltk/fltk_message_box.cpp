@@ -1,0 +1,130 @@
+#include "platform/ui/fltk/fltk_message_box.h"
+
+#include "platform/ui/fltk/fltk_button.h"
+#include "platform/ui/fltk/fltk_classic.h"
+#include "platform/ui/fltk/fltk_label.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/fl_draw.H>
+#include <algorithm>
+
+namespace {
+
+constexpr int Margin = 12;
+constexpr int IconSize = 32;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 23;
+
+// The classic stop icon: a red disc with a dark rim and a white diagonal cross.
+class StopIcon : public Fl_Widget {
+public:
+    StopIcon(int x, int y)
+        : Fl_Widget(x, y, IconSize, IconSize)
+    {
+    }
+    void draw() override
+    {
+        fl_color(fl_rgb_color(0x80, 0x00, 0x00));
+        fl_pie(x() + 1, y() + 1, 30, 30, 0, 360);
+        fl_color(fl_rgb_color(0xFF, 0x00, 0x00));
+        fl_pie(x() + 2, y() + 2, 28, 28, 0, 360);
+        fl_color(FL_WHITE);
+        fl_line_style(FL_SOLID | FL_CAP_ROUND, 3);
+        fl_line(x() + 10, y() + 10, x() + 21, y() + 21);
+        fl_line(x() + 21, y() + 10, x() + 10, y() + 21);
+        fl_line_style(0);
+    }
+};
+
+// A box whose window callback (close box, Esc) and button callback both dismiss it.
+class BoxWindow : public Fl_Double_Window {
+public:
+    BoxWindow(int w, int h, const char* title)
+        : Fl_Double_Window(w, h, title)
+    {
+    }
+    int handle(int event) override
+    {
+        // Enter anywhere in the box presses its default button.
+        if ((event == FL_KEYBOARD || event == FL_SHORTCUT)
+            && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
+            do_callback();
+            return 1;
+        }
+        return Fl_Double_Window::handle(event);
+    }
+};
+
+} // namespace
+
+FltkMessageBox::FltkMessageBox(FltkWidgetSet& widgets, MessageBoxKind kind, const std::string& text)
+    : FltkCallbackTarget(widgets)
+    , title_(widgets.Title())
+{
+    for (char c : text)
+        if (c != '\r')
+            text_ += c;
+
+    TFont font { "MS Sans Serif", widgets.ScreenFontHeight(TFont {}), false, clWindowText };
+    int screenX = 0, screenY = 0, screenW = 0, screenH = 0;
+    Fl::screen_xywh(screenX, screenY, screenW, screenH, 0);
+    TRect extent = widgets.MeasureText(font, text_, 0);
+    if (extent.Width > screenW / 2)
+        extent = widgets.MeasureText(font, text_, screenW / 2);
+    int lineHeight = widgets.TextHeight(font);
+    extent.Height = std::max(extent.Height, lineHeight);
+
+    bool icon = kind == MessageBoxKind::Error;
+    int textLeft = Margin + (icon ? IconSize + Margin : 0);
+    int contentHeight = icon ? std::max(IconSize, extent.Height) : extent.Height;
+    int width = std::max(textLeft + extent.Width + Margin, ButtonWidth + 2 * Margin);
+    int height = Margin + contentHeight + Margin + ButtonHeight + Margin;
+
+    Fl_Group* current = Fl_Group::current();
+    Fl_Group::current(nullptr);
+    window_ = new BoxWindow(width, height, title_.c_str());
+    window_->color(Classic::Face);
+    window_->iconlabel(title_.c_str());
+    if (icon)
+        new StopIcon(Margin, Margin);
+    auto* label = new FltkLabel;
+    label->Text = text_;
+    label->Font = widgets.Fonts().Find(font.Name, false);
+    label->Size = font.Height;
+    label->WordWrap = extent.Width >= screenW / 2;
+    label->Transparent = true;
+    int textTop = Margin + (contentHeight - extent.Height) / 2;
+    label->resize(textLeft, textTop, extent.Width + 1, extent.Height);
+    auto* button = new FltkButton;
+    button->SetCaption("OK");
+    button->SetFont(label->Font, font.Height);
+    button->resize((width - ButtonWidth) / 2, height - Margin - ButtonHeight, ButtonWidth, ButtonHeight);
+    button->callback(FltkTrampoline, static_cast<FltkCallbackTarget*>(this));
+    window_->end();
+    window_->callback(FltkTrampoline, static_cast<FltkCallbackTarget*>(this));
+    window_->size_range(width, height, width, height);
+    window_->position(screenX + (screenW - width) / 2, screenY + (screenH - height) / 2);
+    window_->set_modal();
+    Fl_Group::current(current);
+}
+
+FltkMessageBox::~FltkMessageBox()
+{
+    window_->hide();
+    delete window_;
+}
+
+void FltkMessageBox::Run()
+{
+    window_->show();
+    // The OK button has the focus from the start.
+    window_->child(window_->children() - 1)->take_focus();
+    while (window_->shown() && !Widgets().QuitRequested())
+        Fl::wait(1e20);
+}
+
+void FltkMessageBox::OnCallback()
+{
+    window_->hide();
+}

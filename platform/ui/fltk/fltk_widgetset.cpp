@@ -1,0 +1,192 @@
+#include "platform/ui/fltk/fltk_widgetset.h"
+
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/fltk/fltk_button.h"
+#include "platform/ui/fltk/fltk_edit.h"
+#include "platform/ui/fltk/fltk_form.h"
+#include "platform/ui/fltk/fltk_image.h"
+#include "platform/ui/fltk/fltk_label.h"
+#include "platform/ui/fltk/fltk_memo.h"
+#include "platform/ui/fltk/fltk_message_box.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+FltkWidgetSet::FltkWidgetSet() = default;
+
+FltkWidgetSet::~FltkWidgetSet() = default;
+
+void FltkWidgetSet::Initialize(const std::string& programName)
+{
+    programName_ = programName;
+    // FLTK ends the process when it cannot open the display; ask first, so that the program can say it in one line.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        const char* name = std::getenv("DISPLAY");
+        throw Exception(std::string("cannot open the X display")
+            + (name && *name ? std::string(" \"") + name + "\"" : std::string(" (DISPLAY is not set)")));
+    }
+    fl_open_display(display);
+    // The classic, unthemed look: no scheme, the classic scheme's colours, no visible focus box of FLTK's own (the
+    // controls draw theirs).
+    Fl::scheme("none");
+    Fl::visible_focus(1);
+    Fl::background(0xC0, 0xC0, 0xC0);
+    Fl::background2(0xFF, 0xFF, 0xFF);
+    Fl::foreground(0, 0, 0);
+    Fl::set_color(FL_SELECTION_COLOR, 0x00, 0x00, 0x80);
+    Fl_Window::default_xclass(programName_.c_str());
+    fonts_.Initialize();
+    initialized_ = true;
+}
+
+void FltkWidgetSet::SetApplicationTitle(const std::string& title)
+{
+    title_ = title;
+}
+
+void FltkWidgetSet::SetApplicationIcon(const std::vector<IconImage>& images)
+{
+    icons_.clear();
+    std::vector<const Fl_RGB_Image*> pointers;
+    for (const IconImage& image : images) {
+        auto icon = std::make_unique<Fl_RGB_Image>(image.Rgba.data(), image.Width, image.Height, 4);
+        // The image must outlive the call; Fl_RGB_Image only points at the data, so copy it.
+        icons_.emplace_back(static_cast<Fl_RGB_Image*>(icon->copy()));
+        pointers.push_back(icons_.back().get());
+    }
+    Fl_Window::default_icons(pointers.data(), static_cast<int>(pointers.size()));
+}
+
+std::unique_ptr<FormPeer> FltkWidgetSet::CreateForm(FormEvents& events)
+{
+    return std::make_unique<FltkFormPeer>(*this, events);
+}
+
+std::unique_ptr<ControlPeer> FltkWidgetSet::CreateControl(ControlKind kind, FormPeer& parent, ControlEvents& events)
+{
+    auto& form = static_cast<FltkFormPeer&>(parent);
+    switch (kind) {
+    case ControlKind::Button:
+        return std::make_unique<FltkButtonPeer>(*this, form, events);
+    case ControlKind::Edit:
+        return std::make_unique<FltkEditPeer>(*this, form, events);
+    case ControlKind::Image:
+        return std::make_unique<FltkImagePeer>(*this, form, events);
+    case ControlKind::Label:
+        return std::make_unique<FltkLabelPeer>(*this, form, events);
+    case ControlKind::Memo:
+        return std::make_unique<FltkMemoPeer>(*this, form, events);
+    }
+    throw Exception("Unknown control kind");
+}
+
+int FltkWidgetSet::ScreenFontHeight(const TFont& font)
+{
+    return fonts_.ScreenPixelSize(font.Height);
+}
+
+int FltkWidgetSet::TextHeight(const TFont& screenFont)
+{
+    fonts_.Select(screenFont);
+    return fl_height();
+}
+
+TRect FltkWidgetSet::MeasureText(const TFont& screenFont, const std::string& text, int maxWidth)
+{
+    std::string lines;
+    for (char c : text)
+        if (c != '\r')
+            lines += c;
+    fonts_.Select(screenFont);
+    int width = maxWidth;
+    int height = 0;
+    fl_measure(lines.c_str(), width, height, 0);
+    // fl_measure ignores a final line break; the classic label counts the empty line after it.
+    if (!lines.empty() && lines.back() == '\n')
+        height += fl_height();
+    return { 0, 0, width, height };
+}
+
+TColor FltkWidgetSet::ResolveColor(TColor color)
+{
+    if (!IsSystemColor(color))
+        return color;
+    // The classic ("Windows Standard") scheme.
+    switch (color) {
+    case clBtnFace:
+        return 0xC0C0C0;
+    case clWindow:
+        return 0xFFFFFF;
+    default:
+        return 0x000000;
+    }
+}
+
+Fl_Color FltkWidgetSet::ToFlColor(TColor color)
+{
+    TColor rgb = ResolveColor(color);
+    return fl_rgb_color(static_cast<uchar>(rgb >> 16), static_cast<uchar>(rgb >> 8), static_cast<uchar>(rgb));
+}
+
+void FltkWidgetSet::ShowMessageBox(MessageBoxKind kind, const std::string& text)
+{
+    FltkMessageBox box(*this, kind, text);
+    box.Run();
+}
+
+void FltkWidgetSet::Run()
+{
+    quit_ = false;
+    while (!quit_)
+        Fl::wait(1e20);
+}
+
+void FltkWidgetSet::Quit()
+{
+    quit_ = true;
+}
+
+void FltkWidgetSet::ProcessMessages()
+{
+    Fl::check();
+    Fl::flush();
+    if (fl_display)
+        XSync(fl_display, False);
+    Fl::check();
+}
+
+void FltkWidgetSet::Dispatch(const std::function<void()>& handler)
+{
+    if (guard_) {
+        guard_->Dispatch(handler);
+        return;
+    }
+    // Without an application's guard (never the case in the program) nothing may cross the toolkit's frames
+    // either: the error is reported on stderr.
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", programName_.c_str(), error.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unknown error in an event handler\n", programName_.c_str());
+    }
+}
+
+void FltkTrampoline(Fl_Widget*, void* target)
+{
+    auto* callbackTarget = static_cast<FltkCallbackTarget*>(target);
+    callbackTarget->Widgets().Dispatch([callbackTarget] { callbackTarget->OnCallback(); });
+}
+
+std::unique_ptr<WidgetSet> CreateWidgetSet()
+{
+    return std::make_unique<FltkWidgetSet>();
+}

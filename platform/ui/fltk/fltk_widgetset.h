@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/ui/fltk/fltk_fonts.h"
+#include "platform/ui/widgetset.h"
+
+#include <FL/Enumerations.H>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Fl_RGB_Image;
+class Fl_Widget;
+
+// The FLTK 1.3 backend of the component layer.
+class FltkWidgetSet : public WidgetSet {
+public:
+    FltkWidgetSet();
+    ~FltkWidgetSet() override;
+
+    void Initialize(const std::string& programName) override;
+    void SetEventGuard(EventGuard* guard) override { guard_ = guard; }
+    void SetApplicationTitle(const std::string& title) override;
+    void SetApplicationIcon(const std::vector<IconImage>& images) override;
+    std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override;
+    std::unique_ptr<ControlPeer> CreateControl(ControlKind kind, FormPeer& parent, ControlEvents& events) override;
+    int ScreenFontHeight(const TFont& font) override;
+    int TextHeight(const TFont& screenFont) override;
+    TRect MeasureText(const TFont& screenFont, const std::string& text, int maxWidth) override;
+    TColor ResolveColor(TColor color) override;
+    void ShowMessageBox(MessageBoxKind kind, const std::string& text) override;
+    void Run() override;
+    void Quit() override;
+    void ProcessMessages() override;
+
+    // Runs an event handler under the application's guard. Every toolkit callback and every event a widget turns
+    // into a component call comes through here (FltkTrampoline for the callbacks).
+    void Dispatch(const std::function<void()>& handler);
+
+    const std::string& Title() const { return title_; }
+    const std::string& ProgramName() const { return programName_; }
+    bool QuitRequested() const { return quit_; }
+    Fl_Color ToFlColor(TColor color);
+    FltkFonts& Fonts() { return fonts_; }
+
+private:
+    EventGuard* guard_ = nullptr;
+    bool initialized_ = false;
+    bool quit_ = false;
+    std::string programName_;
+    std::string title_;
+    std::vector<std::unique_ptr<Fl_RGB_Image>> icons_;
+    FltkFonts fonts_;
+};
+
+// Something a widget's callback reaches: a window or control peer.
+class FltkCallbackTarget {
+public:
+    explicit FltkCallbackTarget(FltkWidgetSet& widgets)
+        : widgets_(widgets)
+    {
+    }
+    virtual ~FltkCallbackTarget() = default;
+    virtual void OnCallback() = 0;
+    FltkWidgetSet& Widgets() const { return widgets_; }
+
+private:
+    FltkWidgetSet& widgets_;
+};
+
+// The one static trampoline of every FLTK callback: user data is the FltkCallbackTarget; it enters the guard.
+void FltkTrampoline(Fl_Widget* widget, void* target);

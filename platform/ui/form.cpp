@@ -1,0 +1,283 @@
+#include "platform/ui/form.h"
+
+#include "platform/rtl/resources.h"
+#include "platform/ui/application.h"
+#include "platform/ui/description_reader.h"
+
+#include <algorithm>
+
+TForm::TForm() = default;
+
+TForm::~TForm()
+{
+    // Control peers live inside the window's peer: they go first.
+    activeControl_ = nullptr;
+    controls_.clear();
+    peer_.reset();
+}
+
+FormPeer& TForm::Peer() const
+{
+    if (!peer_)
+        throw Exception("The window " + name_ + " has not been created");
+    return *peer_;
+}
+
+void TForm::Create()
+{
+    CreateFrom(FindEmbeddedResource(DescriptionName()), DescriptionName());
+}
+
+void TForm::CreateFrom(std::string_view description, const std::string& fileName)
+{
+    ReadFormDescription(*this, description, fileName);
+
+    // Positions and sizes are laid out for a 13-pixel text height of the window's font.
+    TFont screenFont = font_;
+    screenFont.Height = Application->Widgets().ScreenFontHeight(font_);
+    int textHeight = Application->Widgets().TextHeight(screenFont);
+    if (textHeight != 13)
+        ScaleBy(textHeight, 13);
+
+    peer_ = Application->Widgets().CreateForm(*this);
+    peer_->SetCaption(caption_);
+    peer_->SetBorder(borderStyle_, borderIcons_);
+    peer_->SetColor(color_);
+    peer_->SetClientSize(clientWidth_, clientHeight_);
+    peer_->SetClientPosition(left_, top_);
+    peer_->SetStayOnTop(formStyle_ == TFormStyle::fsStayOnTop);
+    for (auto& control : controls_)
+        control->Loaded();
+    for (auto& control : controls_)
+        control->CreatePeer();
+    ApplyTabOrder();
+    UpdateScrollRange();
+
+    if (OnCreate)
+        OnCreate();
+}
+
+void TForm::ScaleBy(int numerator, int denominator)
+{
+    clientWidth_ = ScaleValue(clientWidth_, numerator, denominator);
+    clientHeight_ = ScaleValue(clientHeight_, numerator, denominator);
+    for (auto& control : controls_)
+        control->ScaleBy(numerator, denominator);
+}
+
+void TForm::ApplyTabOrder()
+{
+    std::vector<TControl*> order;
+    for (auto& control : controls_)
+        if (control->CanFocus() && control->TabStop())
+            order.push_back(control.get());
+    // A control without a TabOrder in the description comes after the numbered ones, in creation order.
+    std::stable_sort(order.begin(), order.end(), [](TControl* a, TControl* b) {
+        auto key = [](TControl* c) { return c->TabOrder() < 0 ? 1 << 30 : c->TabOrder(); };
+        return key(a) < key(b);
+    });
+    std::vector<ControlPeer*> peers;
+    for (TControl* control : order)
+        peers.push_back(control->Peer());
+    peer_->SetTabOrder(peers);
+}
+
+void TForm::UpdateScrollRange()
+{
+    if (!peer_)
+        return;
+    if (!autoScroll_) {
+        peer_->SetScrollRange(0, 0);
+        return;
+    }
+    int right = 0;
+    int bottom = 0;
+    for (auto& control : controls_) {
+        if (!control->Visible())
+            continue;
+        right = std::max(right, control->Left() + control->Width());
+        bottom = std::max(bottom, control->Top() + control->Height());
+    }
+    peer_->SetScrollRange(right, bottom);
+}
+
+void TForm::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    if (peer_)
+        peer_->SetCaption(caption_);
+}
+
+void TForm::SetClientWidth(int width)
+{
+    clientWidth_ = width;
+    if (peer_)
+        peer_->SetClientSize(clientWidth_, clientHeight_);
+}
+
+void TForm::SetClientHeight(int height)
+{
+    clientHeight_ = height;
+    if (peer_)
+        peer_->SetClientSize(clientWidth_, clientHeight_);
+}
+
+void TForm::SetLeft(int left)
+{
+    left_ = left;
+    if (peer_)
+        peer_->SetClientPosition(left_, top_);
+}
+
+void TForm::SetTop(int top)
+{
+    top_ = top;
+    if (peer_)
+        peer_->SetClientPosition(left_, top_);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    borderStyle_ = style;
+    if (peer_)
+        peer_->SetBorder(borderStyle_, borderIcons_);
+}
+
+void TForm::SetBorderIcons(const TBorderIcons& icons)
+{
+    borderIcons_ = icons;
+    if (peer_)
+        peer_->SetBorder(borderStyle_, borderIcons_);
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    formStyle_ = style;
+    if (peer_)
+        peer_->SetStayOnTop(formStyle_ == TFormStyle::fsStayOnTop && !stayOnTopSuspended_);
+}
+
+void TForm::SetColor(TColor color)
+{
+    color_ = color;
+    if (peer_)
+        peer_->SetColor(color_);
+}
+
+void TForm::SetAutoScroll(bool autoScroll)
+{
+    autoScroll_ = autoScroll;
+    UpdateScrollRange();
+}
+
+void TForm::SetStayOnTopSuspended(bool suspended)
+{
+    stayOnTopSuspended_ = suspended;
+    if (peer_ && formStyle_ == TFormStyle::fsStayOnTop)
+        peer_->SetStayOnTop(!suspended);
+}
+
+void TForm::Show()
+{
+    if (visible_) {
+        BringToFront();
+        return;
+    }
+    if (!shownBefore_ && position_ == TPosition::poScreenCenter)
+        Peer().CentreOnScreen();
+    shownBefore_ = true;
+    visible_ = true;
+    Peer().Show();
+}
+
+void TForm::Hide()
+{
+    if (!visible_)
+        return;
+    visible_ = false;
+    Peer().Hide();
+}
+
+void TForm::Close()
+{
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
+}
+
+void TForm::BringToFront()
+{
+    if (visible_)
+        Peer().BringToFront();
+}
+
+TControl* TForm::FindComponent(std::string_view name) const
+{
+    for (auto& control : controls_)
+        if (control->Name() == name)
+            return control.get();
+    return nullptr;
+}
+
+TControl& TForm::AddControl(std::unique_ptr<TControl> control)
+{
+    controls_.push_back(std::move(control));
+    return *controls_.back();
+}
+
+void TForm::BoundsChanged(const TRect& clientOnScreen)
+{
+    left_ = clientOnScreen.Left;
+    top_ = clientOnScreen.Top;
+    clientWidth_ = clientOnScreen.Width;
+    clientHeight_ = clientOnScreen.Height;
+}
+
+const PropertyTable<TForm>& TForm::Properties()
+{
+    static const PropertyTable<TForm> table = [] {
+        PropertyTable<TForm> properties {
+            { "Caption", StringProperty<TForm>(&TForm::SetCaption) },
+            { "ClientWidth", IntegerProperty<TForm>(&TForm::SetClientWidth) },
+            { "ClientHeight", IntegerProperty<TForm>(&TForm::SetClientHeight) },
+            { "Left", IntegerProperty<TForm>(&TForm::SetLeft) },
+            { "Top", IntegerProperty<TForm>(&TForm::SetTop) },
+            { "BorderStyle",
+                EnumProperty<TForm, TFormBorderStyle>(&TForm::SetBorderStyle,
+                    { { "bsNone", TFormBorderStyle::bsNone }, { "bsSingle", TFormBorderStyle::bsSingle },
+                        { "bsSizeable", TFormBorderStyle::bsSizeable }, { "bsDialog", TFormBorderStyle::bsDialog },
+                        { "bsToolWindow", TFormBorderStyle::bsToolWindow },
+                        { "bsSizeToolWin", TFormBorderStyle::bsSizeToolWin } }) },
+            { "BorderIcons",
+                [](TForm& form, const DescriptionValue& value, const PropertyContext& context) {
+                    TBorderIcons icons { false, false, false, false };
+                    for (const std::string& item : SetValue(value, context)) {
+                        if (item == "biSystemMenu")
+                            icons.biSystemMenu = true;
+                        else if (item == "biMinimize")
+                            icons.biMinimize = true;
+                        else if (item == "biMaximize")
+                            icons.biMaximize = true;
+                        else if (item == "biHelp")
+                            icons.biHelp = true;
+                        else
+                            context.Fail("unknown border icon " + item);
+                    }
+                    form.SetBorderIcons(icons);
+                } },
+            { "FormStyle",
+                EnumProperty<TForm, TFormStyle>(&TForm::SetFormStyle,
+                    { { "fsNormal", TFormStyle::fsNormal }, { "fsStayOnTop", TFormStyle::fsStayOnTop } }) },
+            { "Position",
+                EnumProperty<TForm, TPosition>(&TForm::SetPosition,
+                    { { "poDesigned", TPosition::poDesigned }, { "poScreenCenter", TPosition::poScreenCenter } }) },
+            { "Color", ColorProperty<TForm>(&TForm::SetColor) },
+            { "AutoScroll", BooleanProperty<TForm>(&TForm::SetAutoScroll) },
+            { "OnCreate", EventProperty<TForm>(&TForm::OnCreate) },
+        };
+        AddFontProperties(properties);
+        return properties;
+    }();
+    return table;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/ui/control.h"
+#include "platform/ui/form_bindings.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/notify_event.h"
+#include "platform/ui/property_table.h"
+#include "platform/ui/widgetset.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TFormStyle { fsNormal, fsStayOnTop };
+enum class TPosition { poDesigned, poScreenCenter };
+
+// A window. Each window of the program is a class derived from TForm, built from its description resource when
+// TApplication::CreateForm creates it: the description's properties and controls, bound to the class's members by
+// the class's FormBindings. The form keeps all its state itself and pushes changes to its backend peer.
+class TForm : protected FormEvents {
+public:
+    TForm();
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    // The class name the description's root object names ("TForm1").
+    virtual const char* ClassName() const = 0;
+    // The name of the description resource ("Unit1.dfm").
+    virtual const char* DescriptionName() const = 0;
+    // The table binding the description's controls and handler names to the class's members.
+    virtual const FormBindings& Bindings() const = 0;
+
+    // Reads the description, creates the controls and the window (hidden), scales it to the screen's text height
+    // and runs OnCreate. Raises EDescriptionError for anything wrong in the description. Called once, by CreateForm.
+    void Create();
+    // The same from a description text; fileName names it in error messages.
+    void CreateFrom(std::string_view description, const std::string& fileName);
+
+    // The instance name from the description ("Form1").
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    // Position of the client area on the screen: the designed one, then where the window was placed or moved.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    void SetLeft(int left);
+    void SetTop(int top);
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    const TBorderIcons& BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(const TBorderIcons& icons);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    // The window's font, which every control starts with.
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font) { font_ = font; }
+    // Scroll bars appear when the window is smaller than its controls.
+    bool AutoScroll() const { return autoScroll_; }
+    void SetAutoScroll(bool autoScroll);
+
+    TNotifyEvent OnCreate;
+
+    bool Visible() const { return visible_; }
+    // Shows the window; a window already shown is brought to the front (staying minimised if it is). A window
+    // with Position poScreenCenter is centred the first time it is shown and reopens where it was afterwards.
+    void Show();
+    void Hide();
+    // Closing the main window ends the program; closing any other window hides it.
+    void Close();
+    void BringToFront();
+
+    // The controls in creation order (= drawing order, later ones over earlier ones).
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl& Controls(int index) const { return *controls_.at(static_cast<std::size_t>(index)); }
+    TControl* FindComponent(std::string_view name) const;
+    // Adds a control made from the description (the reader's use).
+    TControl& AddControl(std::unique_ptr<TControl> control);
+
+    // The control that has the focus, or nullptr.
+    TControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TControl* control) { activeControl_ = control; }
+
+    FormPeer& Peer() const;
+    bool HasPeer() const { return peer_ != nullptr; }
+
+    // While a message box or error box is open a stay-on-top window goes down to the ordinary level.
+    void SetStayOnTopSuspended(bool suspended);
+
+    // The properties of the form itself in a description.
+    static const PropertyTable<TForm>& Properties();
+
+protected:
+    void CloseAsked() override { Close(); }
+    void Activated() override { }
+    void BoundsChanged(const TRect& clientOnScreen) override;
+
+private:
+    void ScaleBy(int numerator, int denominator);
+    void ApplyTabOrder();
+    void UpdateScrollRange();
+
+    std::string name_;
+    std::string caption_;
+    int clientWidth_ = 300;
+    int clientHeight_ = 200;
+    int left_ = 0;
+    int top_ = 0;
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+    TBorderIcons borderIcons_;
+    TFormStyle formStyle_ = TFormStyle::fsNormal;
+    TPosition position_ = TPosition::poDesigned;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    bool autoScroll_ = false;
+    bool visible_ = false;
+    bool shownBefore_ = false;
+    bool stayOnTopSuspended_ = false;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    TControl* activeControl_ = nullptr;
+    std::unique_ptr<FormPeer> peer_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/bitmap.h"
+#include "platform/ui/control.h"
+
+// A picture control. It never takes the focus.
+class TImage : public TControl {
+public:
+    explicit TImage(TForm& owner);
+    static constexpr const char* StaticClassName = "TImage";
+    const char* ClassName() const override { return StaticClassName; }
+
+    const TBitmap& Picture() const { return picture_; }
+    void SetPicture(const TBitmap& picture);
+    // Loads the picture from an embedded resource (the description's Picture.Bitmap).
+    void LoadPicture(const std::string& resourceName);
+
+    // The picture is drawn unscaled, at the top-left corner or, with Center, in the middle of the box.
+    bool Center() const { return center_; }
+    void SetCenter(bool center);
+    // The box takes the picture's size when the window is created.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+
+    void Loaded() override;
+    bool CanFocus() const override { return false; }
+
+protected:
+    void ReplayState(ControlPeer& peer) override;
+
+private:
+    TBitmap picture_;
+    bool center_ = false;
+    bool autoSize_ = false;
+};

@@ -1,0 +1,94 @@
+#include "platform/ui/label.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/class_registry.h"
+#include "platform/ui/form.h"
+
+TLabel::TLabel(TForm& owner)
+    : TControl(owner, ControlKind::Label)
+    , color_(owner.Color())
+{
+    SetBoundsRect({ 0, 0, 65, 13 });
+    SetTabStop(false);
+}
+
+void TLabel::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    if (HasPeer())
+        Peer()->SetText(caption_);
+    AdjustSize();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    AdjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    if (HasPeer())
+        Peer()->SetAlignment(alignment_);
+}
+
+void TLabel::SetWordWrap(bool wordWrap)
+{
+    wordWrap_ = wordWrap;
+    if (HasPeer())
+        Peer()->SetWordWrap(wordWrap_);
+    AdjustSize();
+}
+
+void TLabel::SetTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    if (HasPeer())
+        Peer()->SetTransparent(transparent_);
+}
+
+void TLabel::SetColor(TColor color)
+{
+    color_ = color;
+    if (HasPeer())
+        Peer()->SetColor(color_);
+}
+
+void TLabel::Loaded()
+{
+    loaded_ = true;
+    AdjustSize();
+}
+
+void TLabel::AdjustSize()
+{
+    // Sizes are settled once the window is created and scaled; before that the description's values stand.
+    if (!autoSize_ || !loaded_)
+        return;
+    TRect extent = Application->Widgets().MeasureText(ScreenFont(), caption_, wordWrap_ ? Width() : 0);
+    int height = std::max(extent.Height, Application->Widgets().TextHeight(ScreenFont()));
+    SetBoundsRect({ Left(), Top(), wordWrap_ ? Width() : extent.Width, height });
+}
+
+void TLabel::ReplayState(ControlPeer& peer)
+{
+    peer.SetColor(color_);
+    peer.SetAlignment(alignment_);
+    peer.SetWordWrap(wordWrap_);
+    peer.SetTransparent(transparent_);
+    peer.SetText(caption_);
+}
+
+REGISTER_CONTROL(TLabel,
+    {
+        { "Caption", StringProperty<TLabel>(&TLabel::SetCaption) },
+        { "AutoSize", BooleanProperty<TLabel>(&TLabel::SetAutoSize) },
+        { "Alignment",
+            EnumProperty<TLabel, TAlignment>(&TLabel::SetAlignment,
+                { { "taLeftJustify", TAlignment::taLeftJustify }, { "taRightJustify", TAlignment::taRightJustify },
+                    { "taCenter", TAlignment::taCenter } }) },
+        { "WordWrap", BooleanProperty<TLabel>(&TLabel::SetWordWrap) },
+        { "Transparent", BooleanProperty<TLabel>(&TLabel::SetTransparent) },
+        { "Color", ColorProperty<TLabel>(&TLabel::SetColor) },
+    });
