@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ui/button.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/image.h"
+
+// The board window: the eight fields, the 48 markers of the ring, the centre plate and the four buttons, all from
+// Unit1.dfm. The program's main window.
+class TForm1 : public TForm {
+public:
+    // Markers: red Image1–Image16, green Image17–Image32, blue Image34–Image49, along the ring; Image33 is the
+    // centre plate.
+    TImage *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr,
+           *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr;
+    TImage *Image9 = nullptr, *Image10 = nullptr, *Image11 = nullptr, *Image12 = nullptr, *Image13 = nullptr,
+           *Image14 = nullptr, *Image15 = nullptr, *Image16 = nullptr;
+    TImage *Image17 = nullptr, *Image18 = nullptr, *Image19 = nullptr, *Image20 = nullptr, *Image21 = nullptr,
+           *Image22 = nullptr, *Image23 = nullptr, *Image24 = nullptr;
+    TImage *Image25 = nullptr, *Image26 = nullptr, *Image27 = nullptr, *Image28 = nullptr, *Image29 = nullptr,
+           *Image30 = nullptr, *Image31 = nullptr, *Image32 = nullptr;
+    TImage *Image33 = nullptr, *Image34 = nullptr, *Image35 = nullptr, *Image36 = nullptr, *Image37 = nullptr,
+           *Image38 = nullptr, *Image39 = nullptr, *Image40 = nullptr;
+    TImage *Image41 = nullptr, *Image42 = nullptr, *Image43 = nullptr, *Image44 = nullptr, *Image45 = nullptr,
+           *Image46 = nullptr, *Image47 = nullptr, *Image48 = nullptr;
+    TImage* Image49 = nullptr;
+    TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr,
+          *Edit7 = nullptr, *Edit8 = nullptr;
+    TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+
+    // "SOMAR": runs the check on the board.
+    void Button1Click();
+    // "REINICIAR": hides every marker and empties every field.
+    void Button2Click();
+    // "AJUDA": shows the help window.
+    void Button3Click();
+    // "SOBRE": shows the about window.
+    void Button4Click();
+
+    const char* ClassName() const override { return "TForm1"; }
+    const char* DescriptionName() const override { return "Unit1.dfm"; }
+    const FormBindings& Bindings() const override;
+};
+
+extern TForm1* Form1;
