@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Closing the board window ends the program with exit status 0: Alt+F4 under a window manager, and without one the
+# close request that a window manager sends for the close box (WM_DELETE_WINDOW).
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/board.sh"
+
+start_program
+if window_manager_running; then
+    focus_window "$board"
+    press alt+F4
+else
+    "$probe" close "$board"
+fi
+wait_program_exit
+[[ -z "$(visible_windows "$board_title")" ]] || fail "the board window is still visible after the program ended"
+note "passed"
