@@ -7,7 +7,10 @@ Exception::Exception(std::string message)
 {
 }
 
-const char* Exception::what() const noexcept { return message_.c_str(); }
+const char* Exception::what() const noexcept
+{
+    return message_.c_str();
+}
 
 EOverflow::EOverflow()
     : Exception("Floating point overflow")

@@ -30,7 +30,7 @@ const char* const LocaleVariables[] = { "LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH
 std::string MakeLocales(std::string& whyNot)
 {
     const fs::path folder = fs::temp_directory_path() / ("zelta-rtl-locales-" + std::to_string(getuid()));
-    if (fs::exists(folder / "ps_AF.UTF-8" / "LC_NUMERIC"))
+    if (fs::exists(folder / "pt_BR.UTF-8" / "LC_NUMERIC") && fs::exists(folder / "ps_AF.UTF-8" / "LC_NUMERIC"))
         return folder.string();
     const fs::path work = folder.string() + ".work-" + std::to_string(getpid());
     fs::create_directories(work);

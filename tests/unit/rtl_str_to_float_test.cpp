@@ -44,13 +44,16 @@ Case Error(std::string text)
     return { std::move(text), Kind::Error };
 }
 
-const std::string Megabyte(std::size_t size, const std::string& unit)
+std::string Megabyte(std::size_t size, const std::string& unit)
 {
     std::string text;
     while (text.size() + unit.size() <= size)
         text += unit;
     return text;
 }
+
+// The double midpoint 1 + 2^-53, written out exactly.
+const std::string Midpoint = "1.00000000000000011102230246251565404236316680908203125";
 
 const std::vector<Case> Cases = {
     // Whole numbers, signs, spaces.
@@ -111,6 +114,13 @@ const std::vector<Case> Cases = {
     // would land on the midpoint and then go the wrong way.
     Nearest("1.0000000000000001110231494954629083427022351315827108919620513916015625", 0x1.0000000000001p0),
     Nearest("1.0000000000000003330660603545997078267504321047454141080379486083984375", 0x1.0000000000001p0),
+    // The midpoint 1 + 2^-53 itself goes to the even double; anything beyond it, however far out, goes up. The
+    // last two texts have over 800 significant digits, past which only the presence of a nonzero digit counts.
+    Nearest(Midpoint, 1.0),
+    Nearest(Midpoint + std::string(1000, '0'), 1.0),
+    Nearest(Midpoint + std::string(1000, '0') + "1", 0x1.0000000000001p0),
+    Nearest("1" + Midpoint.substr(2) + std::string(1000, '0') + "1E-1054", 0x1.0000000000001p0),
+    Nearest("-" + Midpoint + std::string(1000, '0') + "1", -0x1.0000000000001p0),
     // Finite in extended, too large for a double.
     BeyondDouble("1E400"),
     BeyondDouble("-1E400"),
