@@ -171,12 +171,11 @@ public:
     DoublePrecisionControl()
         : saved_(X87ControlWord())
     {
-        Load(static_cast<unsigned short>((saved_ & ~0x0300) | 0x0200));
+        SetX87ControlWord(static_cast<unsigned short>((saved_ & ~0x0300) | 0x0200));
     }
-    ~DoublePrecisionControl() { Load(saved_); }
+    ~DoublePrecisionControl() { SetX87ControlWord(saved_); }
 
 private:
-    static void Load(unsigned short word) { __asm__ volatile("fldcw %0" : : "m"(word)); }
     unsigned short saved_;
 };
 
