@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tests/unit/check_recording_view.h"
-
 #include <array>
 #include <stdexcept>
 #include <string>
