@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The start-up benchmark: how long the game takes from start until its board window is mapped and painted, and its
+# peak resident memory, side by side with a plain FLTK window holding the same controls (the toolkit's floor) and a
+# bare Xlib window (the floor of any X program), on a private Xvfb. It prints figures and asserts nothing.
+#   tools/bench-startup.sh [RUNS]     (21 runs unless given; build-bench/ is a Release build)
+# ZELTA_PROGRAM, when set, is the command that starts the game instead of build-bench/app/ktr-zelta.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-21}
+build=build-bench
+
+tools/install-deps.sh test
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF >/dev/null
+targets=(zelta-startup-probe zelta-minimal-fltk-window zelta-bare-x-window)
+if [[ -z "${ZELTA_PROGRAM:-}" ]]; then
+    targets+=(ktr-zelta)
+fi
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
+
+game=${ZELTA_PROGRAM:-$PWD/$build/app/ktr-zelta}
+exec tools/with-xvfb.sh bench/startup/measure.sh "$runs" "$PWD/$build/bench/startup/zelta-startup-probe" \
+    "ktr-zelta=$game" \
+    "minimal FLTK window=$PWD/$build/bench/startup/zelta-minimal-fltk-window" \
+    "bare Xlib window=$PWD/$build/bench/startup/zelta-bare-x-window"
