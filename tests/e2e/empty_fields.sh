@@ -12,6 +12,7 @@ before_check=$(digest "$board" "${board_area[@]}")
 click "$board" $somar_x $somar_y
 error=$(wait_box)
 expect_box_kind "$error" error "the error box of the empty fields"
+expect_box_text "$error" "ALGUM CAMPO ESTÁ VAZIO - PARA MAIORES DETALHES SOBRE O JOGO CLIQUE NO BOTÃO AJUDA." "the error box of the empty fields"
 move_box_aside "$error"
 expect_digest "$board" "the board behind the error box" "$before_check" "${board_area[@]}"
 dismiss_box "$error" Return force

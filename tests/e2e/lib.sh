@@ -295,3 +295,34 @@ expect_digest() {
         sleep 0.1
     done
 }
+
+# The caption and the text of a box as it copies them to the clipboard on Ctrl+C, in the layout of the system's
+# message box: dashed lines around the caption, the text and the buttons. Prints the caption on the first line,
+# then the text; returns 1 when the box copies nothing.
+box_text() {
+    local box=$1 copied="" deadline
+    "$probe" clear-clipboard
+    focus_window "$box"
+    press ctrl+c
+    deadline=$(deadline_in 1.5)
+    until copied=$("$probe" clipboard); do
+        before "$deadline" || return 1
+        sleep 0.1
+    done
+    tr -d '\r' <<<"$copied" | awk '/^-+$/ { block++; next } block == 1 || block == 2 { print }'
+}
+
+# Fails unless the box's text is the one given, byte for byte, and its caption the application title. Where the
+# box cannot copy its text, says so and judges by pixels only, unless ZELTA_REQUIRE_BOX_TEXT=1.
+expect_box_text() {
+    local box=$1 expected=$2 what=$3 copied caption text
+    if ! copied=$(box_text "$box"); then
+        [[ "${ZELTA_REQUIRE_BOX_TEXT:-0}" == 1 ]] && fail "$what: the box does not copy its text with Ctrl+C"
+        note "$what: the box does not copy its text with Ctrl+C; judged by its caption, icon and place only"
+        return 0
+    fi
+    caption=$(head -n 1 <<<"$copied")
+    text=$(tail -n +2 <<<"$copied")
+    [[ "$caption" == "$box_title" ]] || fail "$what: the box copies the caption '$caption', expected '$box_title'"
+    [[ "$text" == "$expected" ]] || fail "$what: the box says '$text', expected '$expected'"
+}

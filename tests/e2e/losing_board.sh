@@ -13,6 +13,7 @@ click "$board" $somar_x $somar_y
 
 warning=$(wait_box)
 expect_box_kind "$warning" message "the total warning"
+expect_box_text "$warning" "VOCE ESTÁ USANDO NÚMEROS INCORRETOS OU REPETIDOS." "the total warning"
 move_box_aside "$warning"
 # Nothing on the board changes before the warning is dismissed.
 expect_ring "$board" "behind the total warning" $(ring_clear)
@@ -20,6 +21,7 @@ dismiss_box "$warning" Escape force
 
 closing=$(wait_box)
 expect_box_kind "$closing" message "the closing message"
+expect_box_text "$closing" "NÃO FOI DESTA VEZ. TENTE NOVAMENTE." "the closing message"
 move_box_aside "$closing"
 lost=$(ring_after_check "${values[@]}")
 [[ "$lost" == "red green green red green green green red red red green green green red green green" ]] ||

@@ -23,6 +23,7 @@ expect_digest "$board" "the board after REINICIAR, against start-up" "$at_start"
 click "$board" $somar_x $somar_y
 error=$(wait_box)
 expect_box_kind "$error" error "the check after REINICIAR"
+expect_box_text "$error" "ALGUM CAMPO ESTÁ VAZIO - PARA MAIORES DETALHES SOBRE O JOGO CLIQUE NO BOTÃO AJUDA." "the check after REINICIAR"
 dismiss_box "$error" Return force
 expect_no_window "$box_title" 1.5
 expect_ring "$board" "after the check that followed REINICIAR" $(ring_clear)

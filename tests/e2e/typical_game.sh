@@ -16,6 +16,7 @@ click "$board" $somar_x $somar_y
 
 box=$(wait_box)
 expect_box_kind "$box" message "the closing message"
+expect_box_text "$box" "PARABÉNS VOCÊ ACABA DE GANHAR." "the closing message"
 move_box_aside "$box"
 won=$(ring_after_check "${values[@]}")
 expect_ring "$board" "behind the closing message" $won

@@ -10,6 +10,8 @@
 //   digest WINDOW X Y W H          a digest of the rectangle's pixels, to tell whether two images are the same
 //   save WINDOW FILE.ppm           the whole client area as a PPM picture
 //   close WINDOW                   sends WM_DELETE_WINDOW, as a window manager does for the close box
+//   clipboard                      prints the text of the CLIPBOARD selection (UTF-8); exit status 3 when none
+//   clear-clipboard                leaves the CLIPBOARD selection without an owner
 //
 // WINDOW is an X window id (decimal or 0x hex, as xdotool prints it). Exit status 0 on success, 1 for a usage
 // error, 2 when the X server or the window could not be read.
@@ -19,11 +21,13 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -178,15 +182,65 @@ void Close(Display* display, Window window)
     XSendEvent(display, window, False, NoEventMask, &event);
 }
 
+constexpr int NoClipboardText = 3;
+
+// Asks the owner of CLIPBOARD for its text and prints it; waits at most two seconds for the answer.
+int PrintClipboard(Display* display)
+{
+    Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    if (XGetSelectionOwner(display, clipboard) == None)
+        return NoClipboardText;
+    Window requestor = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    Atom target = XInternAtom(display, "UTF8_STRING", False);
+    Atom property = XInternAtom(display, "ZELTA_WINDOW_PROBE", False);
+    XConvertSelection(display, clipboard, target, property, requestor, CurrentTime);
+    XEvent event {};
+    bool answered = false;
+    for (int waited = 0; waited < 2000 && !answered; waited += 10) {
+        answered = XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event);
+        if (!answered)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!answered || event.xselection.property == None)
+        return NoClipboardText;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(
+        display, requestor, property, 0, 1 << 20, True, AnyPropertyType, &type, &format, &items, &remaining, &data);
+    if (data == nullptr || format != 8)
+        return NoClipboardText;
+    std::fwrite(data, 1, items, stdout);
+    XFree(data);
+    return 0;
+}
+
+void ClearClipboard(Display* display)
+{
+    Window owner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), owner, CurrentTime);
+    XDestroyWindow(display, owner); // the selection is left without an owner
+}
+
 int Run(const std::vector<std::string>& args)
 {
-    if (args.size() < 2)
-        throw UsageError("expected a command and a window");
+    if (args.empty())
+        throw UsageError("expected a command");
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         throw std::runtime_error("cannot open the X display (is DISPLAY set?)");
     std::unique_ptr<Display, int (*)(Display*)> closer(display, XCloseDisplay);
     XSetErrorHandler(RecordXError);
+    if (args[0] == "clipboard")
+        return PrintClipboard(display);
+    if (args[0] == "clear-clipboard") {
+        ClearClipboard(display);
+        XSync(display, False);
+        return 0;
+    }
+    if (args.size() < 2)
+        throw UsageError("expected a command and a window");
     auto window = static_cast<Window>(ParseNumber(args[1], "WINDOW"));
     const std::string& command = args[0];
     if (command == "close") {
