@@ -3,6 +3,8 @@
 
 #include "app/error_box_text.h"
 #include "board/unit1.h"
+#include "info/unit2.h"
+#include "info/unit3.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
@@ -19,6 +21,8 @@ int main()
         Application->Initialize();
         Application->SetTitle("KTR - GAME ZELTA");
         Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+        Application->CreateForm(Form3);
         Application->Run();
     } catch (const std::exception& error) {
         // Before the event loop runs (no display, a broken description) there is no window to speak in.
