@@ -11,18 +11,29 @@ namespace {
 // Larger texts are refused before reading, which also keeps line numbers within an int.
 constexpr std::size_t LargestDescription = 16 * 1024 * 1024;
 
+char LoweredChar(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Lowered(std::string_view name)
 {
     std::string lowered(name);
     for (char& c : lowered)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = LoweredChar(c);
     return lowered;
 }
 
+// Names compare without regard to ASCII case; this runs for every token and every property look-up, so it
+// allocates nothing.
 bool SameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && Lowered(a) == Lowered(b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LoweredChar(a[i]) != LoweredChar(b[i]))
+            return false;
+    return true;
 }
 
 std::string Describe(const DescriptionToken& token)
@@ -94,7 +105,7 @@ private:
             lexer_.Fail(token_.Line, "expected " + what + ", found " + Describe(token_));
         if (token_.Text.find('.') != std::string::npos)
             lexer_.Fail(token_.Line, what + " " + QuoteForMessage(token_.Text) + " may not contain '.'");
-        std::string name = token_.Text;
+        std::string name = std::move(token_.Text); // the token is replaced next
         Advance();
         return name;
     }
@@ -152,7 +163,7 @@ private:
     DescriptionProperty ParseProperty()
     {
         DescriptionProperty property;
-        property.Name = token_.Text;
+        property.Name = std::move(token_.Text);
         property.Line = token_.Line;
         Advance();
         if (!IsSymbol('='))
@@ -176,7 +187,7 @@ private:
             value.Text = ParseJoinedString();
         } else if (token_.Kind == DescriptionToken::Kind::Identifier && !IsAnyKeyword()) {
             value.Kind = DescriptionValue::Kind::Identifier;
-            value.Text = token_.Text;
+            value.Text = std::move(token_.Text);
             Advance();
         } else if (IsSymbol('[')) {
             value.Kind = DescriptionValue::Kind::Set;
@@ -220,7 +231,7 @@ private:
                 lexer_.Fail(token_.Line, "unterminated set begun at line " + std::to_string(startLine));
             if (token_.Kind != DescriptionToken::Kind::Identifier || IsAnyKeyword())
                 lexer_.Fail(token_.Line, "bad set: expected a name, found " + Describe(token_));
-            items.push_back(token_.Text);
+            items.push_back(std::move(token_.Text));
             Advance();
             if (IsSymbol(']')) {
                 Advance();
