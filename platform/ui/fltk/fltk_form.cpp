@@ -1,6 +1,7 @@
 #include "platform/ui/fltk/fltk_form.h"
 
 #include "platform/ui/fltk/fltk_control.h"
+#include "platform/ui/fltk/fltk_window_hints.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
@@ -10,23 +11,6 @@
 #include <cstdint>
 
 namespace {
-
-Atom Intern(const char* name)
-{
-    return XInternAtom(fl_display, name, False);
-}
-
-// The window manager's hints of the Motif era, which window managers still read for the title-bar boxes.
-struct MotifHints {
-    unsigned long Flags, Functions, Decorations;
-    long InputMode;
-    unsigned long State;
-};
-constexpr unsigned long MotifHintFunctions = 1, MotifHintDecorations = 2;
-constexpr unsigned long MotifFunctionResize = 2, MotifFunctionMove = 4, MotifFunctionMinimize = 8,
-                        MotifFunctionMaximize = 16, MotifFunctionClose = 32;
-constexpr unsigned long MotifDecorBorder = 2, MotifDecorResizeH = 4, MotifDecorTitle = 8, MotifDecorMenu = 16,
-                        MotifDecorMinimize = 32, MotifDecorMaximize = 64;
 
 bool Resizable(TFormBorderStyle style)
 {
@@ -83,6 +67,10 @@ FltkWindow::FltkWindow(FltkFormPeer& peer, int width, int height)
 
 int FltkWindow::handle(int event)
 {
+    // FLTK sends FL_SHOW right after it asks the server to map a new window, before anything waits on the server:
+    // hints written now are there when the window manager reads them.
+    if (event == FL_SHOW && shown())
+        peer_.ApplyWindowManagerHints();
     int handled = Fl_Double_Window::handle(event);
     if (event == FL_FOCUS) {
         FormEvents& events = peer_.Events();
@@ -210,38 +198,13 @@ void FltkFormPeer::BringToFront()
 {
     if (!window_->shown() || IsMinimized())
         return;
-    XRaiseWindow(fl_display, fl_xid(window_));
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = fl_xid(window_);
-    event.xclient.message_type = Intern("_NET_ACTIVE_WINDOW");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 1; // from an application
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False, SubstructureRedirectMask | SubstructureNotifyMask,
-        &event);
+    SendActivate(fl_display, fl_xid(window_), Widgets().Atoms());
     XFlush(fl_display);
 }
 
 bool FltkFormPeer::IsMinimized()
 {
-    if (!window_->shown())
-        return false;
-    Atom wmState = Intern("WM_STATE");
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool iconic = false;
-    if (XGetWindowProperty(
-            fl_display, fl_xid(window_), wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data)
-            == Success
-        && data) {
-        if (format == 32 && count >= 1)
-            iconic = reinterpret_cast<long*>(data)[0] == IconicState;
-        XFree(data);
-    }
-    return iconic;
+    return window_->shown() && IsIconic(fl_display, fl_xid(window_), Widgets().Atoms());
 }
 
 RgbImage FltkFormPeer::CaptureClientArea()
@@ -301,47 +264,20 @@ void FltkFormPeer::ApplyWindowManagerHints()
     if (!window_->shown())
         return;
     // FLTK writes Motif hints of its own on every size change; these replace them with the form's boxes: a dialog
-    // frame has no title-bar icon (the window menu), and no minimise or maximise box unless the form asks.
-    MotifHints hints {};
-    hints.Flags = MotifHintFunctions | MotifHintDecorations;
-    hints.Functions = MotifFunctionMove;
-    hints.Decorations = MotifDecorBorder | MotifDecorTitle;
+    // frame has no title-bar icon (the window menu), and no minimise or maximise box.
     bool dialog = borderStyle_ == TFormBorderStyle::bsDialog;
-    if (Resizable(borderStyle_)) {
-        hints.Functions |= MotifFunctionResize;
-        hints.Decorations |= MotifDecorResizeH;
-    }
-    if (borderIcons_.biSystemMenu) {
-        hints.Functions |= MotifFunctionClose;
-        if (!dialog)
-            hints.Decorations |= MotifDecorMenu;
-    }
-    if (borderIcons_.biMinimize && !dialog) {
-        hints.Functions |= MotifFunctionMinimize;
-        hints.Decorations |= MotifDecorMinimize;
-    }
-    if (borderIcons_.biMaximize && !dialog && Resizable(borderStyle_)) {
-        hints.Functions |= MotifFunctionMaximize;
-        hints.Decorations |= MotifDecorMaximize;
-    }
-    Atom motif = Intern("_MOTIF_WM_HINTS");
-    XChangeProperty(
-        fl_display, fl_xid(window_), motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&hints), 5);
+    WindowBoxes boxes;
+    boxes.Resizable = Resizable(borderStyle_);
+    boxes.Close = borderIcons_.biSystemMenu;
+    boxes.Menu = borderIcons_.biSystemMenu && !dialog;
+    boxes.Minimize = borderIcons_.biMinimize && !dialog;
+    boxes.Maximize = borderIcons_.biMaximize && !dialog && boxes.Resizable;
+    SetWindowBoxes(fl_display, fl_xid(window_), boxes, Widgets().Atoms());
     XFlush(fl_display);
 }
 
 void FltkFormPeer::SendStayOnTop(bool above)
 {
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = fl_xid(window_);
-    event.xclient.message_type = Intern("_NET_WM_STATE");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = above ? 1 : 0; // add or remove
-    event.xclient.data.l[1] = static_cast<long>(Intern("_NET_WM_STATE_ABOVE"));
-    event.xclient.data.l[2] = 0;
-    event.xclient.data.l[3] = 1; // from an application
-    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False, SubstructureRedirectMask | SubstructureNotifyMask,
-        &event);
+    ::SendStayOnTop(fl_display, fl_xid(window_), above, Widgets().Atoms());
     XFlush(fl_display);
 }

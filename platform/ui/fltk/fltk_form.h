@@ -66,9 +66,11 @@ public:
     // Repaints the whole client area (pictures overlap, so a change to one repaints all in creation order).
     void RedrawContent();
 
+    // Tells the window manager the title-bar boxes of the form's border style and icons.
+    void ApplyWindowManagerHints();
+
 private:
     void ApplySizeHints();
-    void ApplyWindowManagerHints();
     void SendStayOnTop(bool above);
 
     FormEvents& events_;

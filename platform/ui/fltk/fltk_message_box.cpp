@@ -3,10 +3,12 @@
 #include "platform/ui/fltk/fltk_button.h"
 #include "platform/ui/fltk/fltk_classic.h"
 #include "platform/ui/fltk/fltk_label.h"
+#include "platform/ui/fltk/fltk_window_hints.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 #include <algorithm>
 
 namespace {
@@ -15,6 +17,8 @@ constexpr int Margin = 12;
 constexpr int IconSize = 32;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 23;
+// Room in the title bar beside the caption: its margins and the close box.
+constexpr int CaptionAllowance = 48;
 
 // The classic stop icon: a red disc with a dark rim and a white diagonal cross.
 class StopIcon : public Fl_Widget {
@@ -78,7 +82,11 @@ FltkMessageBox::FltkMessageBox(FltkWidgetSet& widgets, MessageBoxKind kind, cons
     bool icon = kind == MessageBoxKind::Error;
     int textLeft = Margin + (icon ? IconSize + Margin : 0);
     int contentHeight = icon ? std::max(IconSize, extent.Height) : extent.Height;
-    int width = std::max(textLeft + extent.Width + Margin, ButtonWidth + 2 * Margin);
+    // Wide enough for the text, the button and the caption beside the close box.
+    TFont captionFont = font;
+    captionFont.Bold = true;
+    int captionWidth = widgets.MeasureText(captionFont, title_, 0).Width + CaptionAllowance;
+    int width = std::max({ textLeft + extent.Width + Margin, ButtonWidth + 2 * Margin, captionWidth });
     int height = Margin + contentHeight + Margin + ButtonHeight + Margin;
 
     Fl_Group* current = Fl_Group::current();
@@ -118,6 +126,10 @@ FltkMessageBox::~FltkMessageBox()
 void FltkMessageBox::Run()
 {
     window_->show();
+    // A dialog frame: only the close box, no window menu icon.
+    WindowBoxes boxes { false, true, false, false, false };
+    SetWindowBoxes(fl_display, fl_xid(window_), boxes, Widgets().Atoms());
+    XFlush(fl_display);
     // The OK button has the focus from the start.
     window_->child(window_->children() - 1)->take_focus();
     while (window_->shown() && !Widgets().QuitRequested())

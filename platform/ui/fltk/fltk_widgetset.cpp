@@ -44,6 +44,7 @@ void FltkWidgetSet::Initialize(const std::string& programName)
     Fl::set_color(FL_SELECTION_COLOR, 0x00, 0x00, 0x80);
     Fl_Window::default_xclass(programName_.c_str());
     fonts_.Initialize();
+    atoms_.Intern(fl_display);
     initialized_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/fltk/fltk_fonts.h"
+#include "platform/ui/fltk/fltk_window_hints.h"
 #include "platform/ui/widgetset.h"
 
 #include <FL/Enumerations.H>
@@ -42,6 +43,7 @@ public:
     bool QuitRequested() const { return quit_; }
     Fl_Color ToFlColor(TColor color);
     FltkFonts& Fonts() { return fonts_; }
+    const FltkAtoms& Atoms() const { return atoms_; }
 
 private:
     EventGuard* guard_ = nullptr;
@@ -51,6 +53,7 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<Fl_RGB_Image>> icons_;
     FltkFonts fonts_;
+    FltkAtoms atoms_;
 };
 
 // Something a widget's callback reaches: a window or control peer.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+// What top-level windows tell the window manager beyond what FLTK says: the title-bar boxes (Motif hints), the
+// stay-on-top state, activation. The atoms are interned once, when the display opens, so that nothing here makes a
+// round trip to the server: hints written right after FLTK maps a window reach the server before the window
+// manager asks for them.
+struct FltkAtoms {
+    Atom MotifWmHints = None;
+    Atom NetWmState = None;
+    Atom NetWmStateAbove = None;
+    Atom NetActiveWindow = None;
+    Atom WmState = None;
+
+    void Intern(Display* display);
+};
+
+// The boxes and functions a window offers in its title bar.
+struct WindowBoxes {
+    bool Resizable = true;
+    bool Close = true;
+    bool Minimize = true;
+    bool Maximize = true;
+    // The window menu, which window managers draw as the icon at the left of the title bar.
+    bool Menu = true;
+};
+
+void SetWindowBoxes(Display* display, Window window, const WindowBoxes& boxes, const FltkAtoms& atoms);
+// Asks the window manager to add (or remove) the stay-on-top state.
+void SendStayOnTop(Display* display, Window window, bool above, const FltkAtoms& atoms);
+// Asks the window manager to raise and activate the window.
+void SendActivate(Display* display, Window window, const FltkAtoms& atoms);
+// Whether the window is iconic (WM_STATE).
+bool IsIconic(Display* display, Window window, const FltkAtoms& atoms);
