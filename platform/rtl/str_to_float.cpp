@@ -33,6 +33,44 @@ Extended ExactWholeNumber(const DecimalText& decimal)
     return decimal.Negative ? -magnitude : magnitude;
 }
 
+// Up to 19 digits fit the significand, and so do the powers of ten up to 10^27 (5^27 < 2^64): for such a decimal
+// one multiplication or division in extended, rounded once, gives the nearest extended value.
+constexpr std::size_t MaxShortDigits = 19;
+constexpr std::int64_t MaxExactPowerOfTen = 27;
+
+constexpr Extended PowerOfTen(std::int64_t exponent)
+{
+    Extended power = 1;
+    for (std::int64_t i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// The extended value nearest to the decimal, with the sign; infinity when it is too large for extended.
+Extended NearestExtended(const DecimalText& decimal, const std::string& normalised)
+{
+    if (decimal.Digits.size() <= MaxShortDigits && decimal.Exponent >= -MaxExactPowerOfTen
+        && decimal.Exponent <= MaxExactPowerOfTen) {
+        std::uint64_t digits = 0;
+        for (const char digit : decimal.Digits)
+            digits = digits * 10 + static_cast<std::uint64_t>(digit - '0');
+        const Extended significand = static_cast<Extended>(digits);
+        const Extended magnitude = decimal.Exponent >= 0 ? significand * PowerOfTen(decimal.Exponent)
+                                                         : significand / PowerOfTen(-decimal.Exponent);
+        return decimal.Negative ? -magnitude : magnitude;
+    }
+    // strtold reads a text without a decimal point the same way in every locale, and rounds correctly, denormals
+    // included.
+    return std::strtold(normalised.c_str(), nullptr);
+}
+
+// Rounds to double as a store to memory does, also where the compiler keeps doubles in x87 registers (i686).
+double RoundedToDouble(Extended value)
+{
+    volatile double stored = static_cast<double>(value);
+    return stored;
+}
+
 // The extended value nearest to the decimal, unless rounding that value once more to double would not give the
 // double nearest to the decimal (a decimal just beside a double midpoint can round onto the midpoint in extended,
 // and the tie then goes the wrong way). In that case the nearest double itself is returned: it is exact in
@@ -40,16 +78,15 @@ Extended ExactWholeNumber(const DecimalText& decimal)
 Extended RoundedValue(const DecimalText& decimal)
 {
     const std::string text = NormalisedText(decimal);
-    // strtold and from_chars read a text without a decimal point the same way in every locale; both round
-    // correctly (from_chars to nearest double, strtold to nearest extended, denormals included).
-    const Extended extended = std::strtold(text.c_str(), nullptr);
+    const Extended extended = NearestExtended(decimal, text);
     if (std::isinf(extended))
         RaiseConvertError();
 
+    // from_chars is locale-independent and rounds correctly to the nearest double.
     double nearestDouble = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), nearestDouble);
     if (error == std::errc() && end == text.data() + text.size()) {
-        if (static_cast<double>(extended) != nearestDouble)
+        if (RoundedToDouble(extended) != nearestDouble)
             return nearestDouble;
         return extended;
     }
