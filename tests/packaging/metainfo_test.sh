@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installed AppStream metadata passes appstreamcli's validation (offline, pedantic included) and names the
-# desktop entry and the screenshot that this build made.
+# The installed AppStream metadata passes appstreamcli's validation (offline, pedantic included), alone and with the
+# installed tree, and names the desktop entry and the screenshot that this build made.
 #   metainfo_test.sh PREFIX APP_ID SCREENSHOT
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -10,8 +10,15 @@ metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 
 report=$(appstreamcli validate --no-net --pedantic --explain "$metainfo" 2>&1) || fail "appstreamcli rejects $metainfo:
 $report"
-issues=$(grep -E '^[EWIP]: ' <<<"$report" || true)
+issues=$(grep -E '^ *[EWIP]: ' <<<"$report" || true)
 [[ -z "$issues" ]] || fail "appstreamcli reports on $metainfo:
+$report"
+
+# The tree as a whole: the metadata with the desktop entry it launches.
+report=$(appstreamcli validate-tree --no-net --pedantic --explain "$prefix" 2>&1) || fail "appstreamcli rejects the tree $prefix:
+$report"
+issues=$(grep -E '^ *[EWIP]: ' <<<"$report" || true)
+[[ -z "$issues" ]] || fail "appstreamcli reports on the tree $prefix:
 $report"
 
 xml() { xmllint --xpath "$1" "$metainfo" 2>/dev/null || fail "no $1 in $metainfo"; }
