@@ -2,6 +2,8 @@
 # The start-up benchmark: how long the game takes from start until its board window is mapped and painted, and its
 # peak resident memory, side by side with a plain FLTK window holding the same controls (the toolkit's floor) and a
 # bare Xlib window (the floor of any X program), on a private Xvfb. It prints figures and asserts nothing.
+# The FLTK window runs twice: with the game's start-up (display opened without setting the locale, the bitmap
+# dialog face), which is the floor the targets are read against, and as an everyday FLTK program.
 #   tools/bench-startup.sh [RUNS]     (21 runs unless given; build-bench/ is a Release build)
 # ZELTA_PROGRAM, when set, is the command that starts the game instead of build-bench/app/ktr-zelta.
 set -euo pipefail
@@ -20,5 +22,6 @@ cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 game=${ZELTA_PROGRAM:-$PWD/$build/app/ktr-zelta}
 exec tools/with-xvfb.sh bench/startup/measure.sh "$runs" "$PWD/$build/bench/startup/zelta-startup-probe" \
     "ktr-zelta=$game" \
-    "minimal FLTK window=$PWD/$build/bench/startup/zelta-minimal-fltk-window" \
+    "FLTK, game's set-up=$PWD/$build/bench/startup/zelta-minimal-fltk-window --like-game" \
+    "FLTK, everyday set-up=$PWD/$build/bench/startup/zelta-minimal-fltk-window" \
     "bare Xlib window=$PWD/$build/bench/startup/zelta-bare-x-window"

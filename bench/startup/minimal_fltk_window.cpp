@@ -1,6 +1,12 @@
 // The toolkit's floor for the start-up benchmark: a plain FLTK window with the controls of the board window (48
 // hidden marker pictures and the centre plate, 8 inputs, 4 buttons) at the same places, built in code, with no
 // component layer, no window description and no picture decoding. It runs until it is closed or killed.
+//
+//   zelta-minimal-fltk-window              as an everyday FLTK program: FLTK opens the display (and sets LC_CTYPE
+//                                          from the environment, so the input method reads the locale's compose
+//                                          tables), the default sans face, show(argc, argv)
+//   zelta-minimal-fltk-window --like-game  the start-up the game does: the display opened without touching the
+//                                          locale, the bitmap dialog face of fonts-wine added to fontconfig
 
 #include "board_geometry.h"
 
@@ -10,7 +16,11 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
+#include <FL/x.H>
 #include <array>
+#include <cstdio>
+#include <cstring>
+#include <fontconfig/fontconfig.h>
 #include <vector>
 
 namespace {
@@ -41,8 +51,30 @@ Picture MakePicture(const std::array<const char*, Rows>& map, int width, unsigne
 
 }
 
+// The display and the dialog face as the game sets them up; false when either is missing.
+bool SetUpLikeGame()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "minimal-fltk-window: cannot open the X display\n");
+        return false;
+    }
+    fl_open_display(display);
+    const char* face = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+    if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(face))) {
+        std::fprintf(stderr, "minimal-fltk-window: cannot add %s (Debian's fonts-wine)\n", face);
+        return false;
+    }
+    Fl::set_font(FL_HELVETICA, " MS Sans Serif");
+    Fl::set_font(FL_HELVETICA_BOLD, "BMS Sans Serif");
+    return true;
+}
+
 int main(int argc, char** argv)
 {
+    bool likeGame = argc == 2 && std::strcmp(argv[1], "--like-game") == 0;
+    if (likeGame && !SetUpLikeGame())
+        return 1;
     Fl_Window window(ClientWidth, ClientHeight, Caption);
     window.color(fl_rgb_color(0xC0, 0xC0, 0xC0));
 
@@ -86,6 +118,9 @@ int main(int argc, char** argv)
 
     window.position((Fl::w() - ClientWidth) / 2, (Fl::h() - ClientHeight) / 2);
     window.size_range(ClientWidth, ClientHeight, ClientWidth, ClientHeight);
-    window.show(argc, argv);
+    if (likeGame)
+        window.show();
+    else
+        window.show(argc, argv);
     return Fl::run();
 }
