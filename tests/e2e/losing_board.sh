@@ -17,7 +17,7 @@ expect_box_text "$warning" "VOCE ESTÁ USANDO NÚMEROS INCORRETOS OU REPETIDOS."
 move_box_aside "$warning"
 # Nothing on the board changes before the warning is dismissed.
 expect_ring "$board" "behind the total warning" $(ring_clear)
-dismiss_box "$warning" Escape force
+dismiss_box "$warning" Escape
 
 closing=$(wait_box)
 expect_box_kind "$closing" message "the closing message"
@@ -27,7 +27,7 @@ lost=$(ring_after_check "${values[@]}")
 [[ "$lost" == "red green green red green green green red red red green green green red green green" ]] ||
     fail "the expected ring for ${values[*]} is wrong: $lost"
 expect_ring "$board" "behind the closing message" $lost
-dismiss_box "$closing" Return force
+dismiss_box "$closing" Return
 
 expect_no_window "$box_title" 1
 expect_ring "$board" "after the closing message was dismissed" $lost
