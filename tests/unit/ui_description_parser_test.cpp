@@ -1,5 +1,6 @@
 #include "platform/ui/formats/description_parser.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 #include "platform/ui/formats/ico_decoder.h"
 #include "platform/ui/formats/ico_encoder.h"
 
+#include <cctype>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
