@@ -116,6 +116,18 @@ TEST(ProgramIcon, HoldsTwelveOpaqueImagesAtFourSizesAndThreeDepths)
             for (int x = 0; x < image.Width; ++x)
                 ++counts[IconPixel(image, x, y)];
         EXPECT_GT(counts[0x0000FF], image.Width * image.Width / 10) << "the blue digit fills much of the square";
+        // The lettering (navy) runs along the two side edges only, clear of the digit in the middle.
+        int leftInk = 0;
+        int rightInk = 0;
+        for (int y = 0; y < image.Height; ++y)
+            for (int x = 0; x < image.Width; ++x) {
+                if (IconPixel(image, x, y) != 0x000080)
+                    continue;
+                ASSERT_TRUE(x < image.Width / 3 || x >= image.Width * 2 / 3) << "lettering at " << x << "," << y;
+                ++(x < image.Width / 2 ? leftInk : rightInk);
+            }
+        EXPECT_GT(leftInk, 10);
+        EXPECT_GT(rightInk, leftInk) << "GAME has more letters than KTR";
         int last = image.Width - 1;
         if (image.BitCount == 4) {
             // A dithered ground: white and silver alternate, as the corner pixels show.
