@@ -5,6 +5,19 @@
 
 #include <vector>
 
+// The controls of this layer register themselves in their own units. A static library only brings a unit into the
+// program when something refers to it, so the registry refers to each registration here: a description may name a
+// class that no form's members mention.
+extern const bool ControlClassRegistered_TButton;
+extern const bool ControlClassRegistered_TEdit;
+extern const bool ControlClassRegistered_TImage;
+extern const bool ControlClassRegistered_TLabel;
+extern const bool ControlClassRegistered_TMemo;
+
+extern const bool* const StandardControlRegistrations[];
+const bool* const StandardControlRegistrations[] = { &ControlClassRegistered_TButton, &ControlClassRegistered_TEdit,
+    &ControlClassRegistered_TImage, &ControlClassRegistered_TLabel, &ControlClassRegistered_TMemo };
+
 namespace {
 
 std::vector<ControlClass>& Registry()

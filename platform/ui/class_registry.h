@@ -23,15 +23,12 @@ const ControlClass* FindControlClass(std::string_view name);
 // The properties every control has.
 const PropertyTable<TControl>& CommonControlProperties();
 
-#define ZELTA_CONCAT_INNER(a, b) a##b
-#define ZELTA_CONCAT(a, b) ZELTA_CONCAT_INNER(a, b)
-
 // REGISTER_CONTROL(TButton, { { "Caption", StringProperty<TButton>(&TButton::SetCaption) }, ... });
+// Defines ControlClassRegistered_TButton, whose initialisation registers the class while the program starts.
 #define REGISTER_CONTROL(Class, ...)                                                                                   \
-    namespace {                                                                                                        \
-    [[maybe_unused]] const bool ZELTA_CONCAT(registered, Class)                                                        \
+    extern const bool ControlClassRegistered_##Class;                                                                  \
+    const bool ControlClassRegistered_##Class                                                                          \
         = (RegisterControlClass(ControlClass { #Class,                                                                 \
                [](TForm& owner) -> std::unique_ptr<TControl> { return std::make_unique<Class>(owner); },               \
                PropertyTable<TControl> __VA_ARGS__ }),                                                                 \
-            true);                                                                                                     \
-    }
+            true)

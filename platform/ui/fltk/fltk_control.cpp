@@ -1,6 +1,9 @@
 #include "platform/ui/fltk/fltk_control.h"
 
+#include "platform/ui/fltk/fltk_test_access.h"
+
 #include <FL/Fl.H>
+#include <FL/x.H>
 
 FltkControlPeer::FltkControlPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events, Fl_Widget* widget)
     : FltkCallbackTarget(widgets)
@@ -68,4 +71,16 @@ Fl_Widget& FltkWidgetOf(ControlPeer& peer)
 Fl_Window& FltkWindowOf(FormPeer& peer)
 {
     return static_cast<FltkFormPeer&>(peer).Window();
+}
+
+int FltkStackingIndex(ControlPeer& peer)
+{
+    auto& control = static_cast<FltkControlPeer&>(peer);
+    return control.Form().Content().find(control.Widget());
+}
+
+void FltkGiveInputFocus(FormPeer& peer)
+{
+    XSetInputFocus(fl_display, fl_xid(&FltkWindowOf(peer)), RevertToParent, CurrentTime);
+    XFlush(fl_display);
 }

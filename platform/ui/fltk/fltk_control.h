@@ -41,8 +41,3 @@ private:
     ControlEvents& events_;
     Fl_Widget* widget_;
 };
-
-// The FLTK widget of a control peer (for the window tests).
-Fl_Widget& FltkWidgetOf(ControlPeer& peer);
-// The FLTK window of a form peer (for the window tests).
-Fl_Window& FltkWindowOf(FormPeer& peer);

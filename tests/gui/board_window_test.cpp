@@ -1,0 +1,493 @@
+// The board window built from its description on a real X server: geometry, visibility and stacking of every
+// control, tab order and first focus, the fields' typing rules, the buttons' keys, and the pixels on the screen.
+
+#include "board/board_reset.h"
+#include "board/unit1.h"
+#include "check/board_model.h"
+#include "platform/ui/application.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/fltk/fltk_test_access.h"
+#include "tests/gui/gui_test_support.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Window.H>
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The board window's grid: the left (and top) edge of grid column (row) 0 to 4.
+constexpr std::array<int, 5> GridEdge { 10, 30, 60, 90, 110 };
+
+struct Expected {
+    std::string Name;
+    TRect Bounds;
+};
+
+std::vector<Expected> ExpectedLayout()
+{
+    std::vector<Expected> layout;
+    for (const RingPosition& position : Ring())
+        for (std::string_view name : { position.Red, position.Green, position.Blue })
+            layout.push_back(
+                { std::string(name), { GridEdge[position.GridColumn], GridEdge[position.GridRow], 21, 21 } });
+    layout.push_back({ "Image33", { 60, 60, 21, 19 } });
+    for (const BoardField& field : Fields())
+        layout.push_back({ std::string(field.Control), { GridEdge[field.Column], GridEdge[field.Row], 21, 19 } });
+    layout.push_back({ "Button1", { 10, 140, 121, 41 } });
+    layout.push_back({ "Button2", { 10, 190, 121, 21 } });
+    layout.push_back({ "Button3", { 10, 210, 121, 21 } });
+    layout.push_back({ "Button4", { 10, 230, 121, 21 } });
+    return layout;
+}
+
+// One application and one board window for the whole test program, as the program has.
+class BoardEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        application_ = new TApplication;
+        Application->OnException = [](const std::string& message) { Errors().push_back(message); };
+        Application->Initialize();
+        Application->SetTitle("KTR - GAME ZELTA");
+        Application->CreateForm(Form1);
+        ShowAndPaint(*Form1);
+    }
+    void TearDown() override { delete application_; }
+    static std::vector<std::string>& Errors()
+    {
+        static std::vector<std::string> errors;
+        return errors;
+    }
+
+private:
+    TApplication* application_ = nullptr;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new BoardEnvironment);
+
+TImage& Marker(Layer layer, int ring)
+{
+    return *dynamic_cast<TImage*>(Form1->FindComponent(MarkerControlName(layer, ring)));
+}
+TEdit& Field(int field)
+{
+    return *dynamic_cast<TEdit*>(Form1->FindComponent(FieldAt(field).Control));
+}
+Fl_Window& Window()
+{
+    return WindowOf(*Form1);
+}
+
+void ClearBoard()
+{
+    for (Layer layer : { Layer::Red, Layer::Green, Layer::Blue })
+        for (int ring = 0; ring < RingSize; ++ring)
+            Marker(layer, ring).SetVisible(false);
+    for (int field = 1; field <= FieldCount; ++field)
+        Field(field).SetText("");
+    Settle();
+}
+
+class BoardWindow : public ::testing::Test {
+protected:
+    void SetUp() override { BoardEnvironment::Errors().clear(); }
+};
+
+// Must stay the first test: the state right after start-up.
+TEST_F(BoardWindow, StartsWithEmptyFieldsTheCentrePlateAndNoMarker)
+{
+    EXPECT_EQ(Form1->Caption(), "KTR - ZELTA GAME");
+    EXPECT_STREQ(Window().label(), "KTR - ZELTA GAME");
+    EXPECT_STREQ(Window().iconlabel(), "KTR - GAME ZELTA");
+    EXPECT_EQ(Form1->ControlCount(), 61);
+    for (Layer layer : { Layer::Red, Layer::Green, Layer::Blue })
+        for (int ring = 0; ring < RingSize; ++ring) {
+            SCOPED_TRACE(MarkerControlName(layer, ring));
+            EXPECT_FALSE(Marker(layer, ring).Visible());
+            EXPECT_FALSE(WidgetOf(Marker(layer, ring)).visible());
+        }
+    EXPECT_TRUE(WidgetOf(*Form1->Image33).visible());
+    for (int field = 1; field <= FieldCount; ++field) {
+        EXPECT_EQ(Field(field).Text(), "");
+        EXPECT_STREQ(static_cast<Fl_Input&>(WidgetOf(Field(field))).value(), "");
+        EXPECT_TRUE(WidgetOf(Field(field)).visible());
+    }
+}
+
+TEST_F(BoardWindow, EveryControlIsWhereTheLayoutPutsIt)
+{
+    EXPECT_EQ(Window().w(), 141);
+    EXPECT_EQ(Window().h(), 258);
+    EXPECT_EQ(Form1->ClientWidth(), 141);
+    EXPECT_EQ(Form1->ClientHeight(), 258);
+    std::vector<Expected> layout = ExpectedLayout();
+    ASSERT_EQ(layout.size(), 61u);
+    for (const Expected& expected : layout) {
+        SCOPED_TRACE(expected.Name);
+        TControl* control = Form1->FindComponent(expected.Name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->BoundsRect(), expected.Bounds);
+        Fl_Widget& widget = WidgetOf(*control);
+        EXPECT_EQ((TRect { widget.x(), widget.y(), widget.w(), widget.h() }), expected.Bounds);
+    }
+}
+
+TEST_F(BoardWindow, PicturesStackRedGreenCentreBlueUnderFieldsAndButtons)
+{
+    auto depth = [](const std::string& name) { return FltkStackingIndex(*Form1->FindComponent(name)->Peer()); };
+    int previous = -1;
+    for (Layer layer : { Layer::Red, Layer::Green })
+        for (int ring = 0; ring < RingSize; ++ring) {
+            int d = depth(std::string(MarkerControlName(layer, ring)));
+            EXPECT_GT(d, previous) << MarkerControlName(layer, ring);
+            previous = d;
+        }
+    EXPECT_GT(depth("Image33"), previous);
+    previous = depth("Image33");
+    for (int ring = 0; ring < RingSize; ++ring) {
+        int d = depth(std::string(MarkerControlName(Layer::Blue, ring)));
+        EXPECT_GT(d, previous) << MarkerControlName(Layer::Blue, ring);
+        previous = d;
+    }
+    for (const char* name : { "Button1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+             "Button2", "Button3", "Button4" })
+        EXPECT_GT(depth(name), previous) << name;
+}
+
+TEST_F(BoardWindow, FocusStartsOnTheCheckButtonAndTabFollowsTheTabOrder)
+{
+    // The window becomes active with no focused control.
+    Fl::focus(nullptr);
+    FltkGiveInputFocus(Form1->Peer());
+    Settle();
+    ASSERT_EQ(Fl::focus(), &WidgetOf(*Form1->Button1));
+    EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+
+    std::vector<TControl*> order { Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6,
+        Form1->Edit7, Form1->Edit8, Form1->Button2, Form1->Button3, Form1->Button4, Form1->Button1 };
+    for (TControl* control : order) {
+        PressKey(Window(), FL_Tab, "\t");
+        EXPECT_EQ(Fl::focus(), &WidgetOf(*control)) << "Tab to " << control->Name();
+        EXPECT_EQ(Form1->ActiveControl(), control);
+    }
+    for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
+        PressKey(Window(), FL_Tab, "\t", FL_SHIFT);
+        EXPECT_EQ(Fl::focus(), &WidgetOf(**it)) << "Shift+Tab to " << (*it)->Name();
+    }
+}
+
+TEST_F(BoardWindow, TabIntoAFieldSelectsItsWholeTextSoTypingReplacesIt)
+{
+    ClearBoard();
+    Field(1).SetText("12");
+    Form1->Button1->SetFocus();
+    Settle();
+    PressKey(Window(), FL_Tab, "\t");
+    auto& input = static_cast<Fl_Input&>(WidgetOf(Field(1)));
+    ASSERT_EQ(Fl::focus(), &input);
+    EXPECT_EQ(input.position(), 2);
+    EXPECT_EQ(input.mark(), 0);
+    TypeText(Window(), "7");
+    EXPECT_EQ(Field(1).Text(), "7");
+}
+
+TEST_F(BoardWindow, AClickInAFieldPlacesTheCaretWithoutSelecting)
+{
+    ClearBoard();
+    Field(2).SetText("123");
+    Form1->Button1->SetFocus();
+    Settle();
+    Fl_Widget& input = WidgetOf(Field(2));
+    Fl::e_x = input.x() + input.w() - 3;
+    Fl::e_y = input.y() + input.h() / 2;
+    Fl::e_x_root = Fl::e_x + Window().x();
+    Fl::e_y_root = Fl::e_y + Window().y();
+    Fl::e_keysym = FL_Button + 1;
+    Fl::e_state = FL_BUTTON1;
+    Fl::e_clicks = 0;
+    Fl::handle(FL_PUSH, &Window());
+    Fl::e_state = 0;
+    Fl::handle(FL_RELEASE, &Window());
+    Settle();
+    ASSERT_EQ(Fl::focus(), &input);
+    auto& edit = static_cast<Fl_Input&>(input);
+    EXPECT_EQ(edit.position(), edit.mark());
+    EXPECT_EQ(edit.position(), 3);
+}
+
+TEST_F(BoardWindow, LettersTypedOrPastedBecomeCapitals)
+{
+    ClearBoard();
+    struct Case {
+        const char* Typed;
+        const char* Shown;
+    };
+    for (const Case& c : { Case { "abc", "ABC" }, Case { "çã", "ÇÃ" }, Case { "éõü", "ÉÕÜ" }, Case { "ÿ", "Ÿ" },
+             Case { "ßµ", "ßµ" }, Case { "1,5e", "1,5E" } }) {
+        Field(3).SetText("");
+        Field(3).SetFocus();
+        Settle();
+        TypeText(Window(), c.Typed);
+        EXPECT_EQ(Field(3).Text(), c.Shown) << "typed " << c.Typed;
+    }
+    Field(3).SetText("");
+    Field(3).SetFocus();
+    Settle();
+    PasteText(Window(), "xé9");
+    EXPECT_EQ(Field(3).Text(), "XÉ9");
+}
+
+TEST_F(BoardWindow, EnterInAFieldDoesNothing)
+{
+    ClearBoard();
+    Marker(Layer::Green, 3).SetVisible(true);
+    Field(4).SetText("8");
+    Field(4).SetFocus();
+    Settle();
+    PressKey(Window(), FL_Enter, "\r");
+    PressKey(Window(), FL_KP_Enter, "\r");
+    EXPECT_EQ(Fl::focus(), &WidgetOf(Field(4)));
+    EXPECT_EQ(Field(4).Text(), "8");
+    EXPECT_TRUE(Marker(Layer::Green, 3).Visible());
+    EXPECT_TRUE(BoardEnvironment::Errors().empty());
+}
+
+TEST_F(BoardWindow, AButtonReactsToSpaceAndEnterOnlyWhileFocused)
+{
+    struct Case {
+        int Key;
+        const char* Text;
+    };
+    for (const Case& c : { Case { ' ', " " }, Case { FL_Enter, "\r" }, Case { FL_KP_Enter, "\r" } }) {
+        ClearBoard();
+        Marker(Layer::Blue, 0).SetVisible(true);
+        Field(1).SetText("4");
+        Form1->Button2->SetFocus();
+        Settle();
+        PressKey(Window(), c.Key, c.Text);
+        EXPECT_FALSE(Marker(Layer::Blue, 0).Visible()) << "key " << c.Key;
+        EXPECT_EQ(Field(1).Text(), "") << "key " << c.Key;
+        EXPECT_EQ(Fl::focus(), &WidgetOf(*Form1->Button2));
+    }
+}
+
+TEST_F(BoardWindow, ResetHidesEveryMarkerAndEmptiesEveryFieldButKeepsTheCentre)
+{
+    for (Layer layer : { Layer::Red, Layer::Green, Layer::Blue })
+        for (int ring = 0; ring < RingSize; ++ring)
+            Marker(layer, ring).SetVisible(true);
+    for (int field = 1; field <= FieldCount; ++field)
+        Field(field).SetText("0");
+    Form1->Button2->Click();
+    Settle();
+    for (Layer layer : { Layer::Red, Layer::Green, Layer::Blue })
+        for (int ring = 0; ring < RingSize; ++ring)
+            EXPECT_FALSE(WidgetOf(Marker(layer, ring)).visible()) << MarkerControlName(layer, ring);
+    for (int field = 1; field <= FieldCount; ++field)
+        EXPECT_STREQ(static_cast<Fl_Input&>(WidgetOf(Field(field))).value(), "") << field;
+    EXPECT_TRUE(Form1->Image33->Visible());
+}
+
+// The reset's order of operations, through a view that records them.
+class RecordingView : public BoardView {
+public:
+    std::vector<std::string> Trace;
+    std::string ReadFieldText(int field) override
+    {
+        Trace.push_back("read " + std::to_string(field));
+        return "";
+    }
+    void WriteFieldText(int field, const std::string& text) override
+    {
+        Trace.push_back("write " + std::to_string(field) + " '" + text + "'");
+    }
+    void ShowMarker(Layer layer, int ring) override
+    {
+        Trace.push_back("show " + std::string(MarkerControlName(layer, ring)));
+    }
+    void HideMarker(Layer layer, int ring) override
+    {
+        Trace.push_back("hide " + std::string(MarkerControlName(layer, ring)));
+    }
+    void ShowMessage(const std::string& text) override { Trace.push_back("message " + text); }
+};
+
+TEST(BoardReset, HidesImage1ToImage32ThenImage34ToImage49ThenEmptiesEdit1ToEdit8)
+{
+    RecordingView view;
+    ResetBoard(view);
+    std::vector<std::string> expected;
+    for (int image = 1; image <= 49; ++image)
+        if (image != 33)
+            expected.push_back("hide Image" + std::to_string(image));
+    for (int field = 1; field <= 8; ++field)
+        expected.push_back("write " + std::to_string(field) + " ''");
+    EXPECT_EQ(view.Trace, expected);
+}
+
+// Whether a pixel of the client area lies under a field (fields lie above the pictures; a ring box overlaps the
+// field next to it by one pixel).
+bool UnderAField(int x, int y)
+{
+    for (const BoardField& field : Fields()) {
+        int left = GridEdge[field.Column];
+        int top = GridEdge[field.Row];
+        if (x >= left && x < left + 21 && y >= top && y < top + 19)
+            return true;
+    }
+    return false;
+}
+
+// The pixels of one marker box: the ball unscaled in its middle (offset 5, 5), the window's silver around it.
+void ExpectMarkerPixels(const RgbImage& screen, const RingPosition& position, const TBitmap& ball)
+{
+    int left = GridEdge[position.GridColumn];
+    int top = GridEdge[position.GridRow];
+    int wrong = 0;
+    for (int dy = 0; dy < 21; ++dy)
+        for (int dx = 0; dx < 21; ++dx) {
+            if (UnderAField(left + dx, top + dy))
+                continue;
+            bool inBall = dx >= 5 && dx < 5 + ball.Width() && dy >= 5 && dy < 5 + ball.Height();
+            unsigned expected = inBall ? PixelAt(ball.Image(), dx - 5, dy - 5) : 0xC0C0C0u;
+            if (PixelAt(screen, left + dx, top + dy) != expected && wrong++ < 3)
+                ADD_FAILURE() << "ring " << position.Index << " pixel (" << dx << "," << dy << ") is " << std::hex
+                              << PixelAt(screen, left + dx, top + dy) << ", expected " << expected;
+        }
+    EXPECT_EQ(wrong, 0) << "ring " << position.Index;
+}
+
+TBitmap Ball(const char* name)
+{
+    TBitmap bitmap;
+    bitmap.LoadFromResourceName(name);
+    return bitmap;
+}
+
+TEST_F(BoardWindow, EachLayerShowsItsBallAtEveryRingPositionInThePicturesExactColours)
+{
+    struct Case {
+        Layer Shown;
+        const char* Picture;
+    };
+    for (const Case& c : { Case { Layer::Red, "ball_red.bmp" }, Case { Layer::Green, "ball_green.bmp" },
+             Case { Layer::Blue, "ball_blue.bmp" } }) {
+        SCOPED_TRACE(c.Picture);
+        ClearBoard();
+        for (int ring = 0; ring < RingSize; ++ring)
+            Marker(c.Shown, ring).SetVisible(true);
+        Settle();
+        RgbImage screen = Form1->Peer().CaptureClientArea();
+        ASSERT_EQ(screen.Width, 141);
+        TBitmap ball = Ball(c.Picture);
+        for (const RingPosition& position : Ring())
+            ExpectMarkerPixels(screen, position, ball);
+    }
+}
+
+TEST_F(BoardWindow, BlueIsSeenOverGreenAndRed)
+{
+    for (Layer under : { Layer::Green, Layer::Red }) {
+        ClearBoard();
+        // Blue first, the lower layer afterwards: a later change must not paint over the blue.
+        for (int ring = 0; ring < RingSize; ++ring)
+            Marker(Layer::Blue, ring).SetVisible(true);
+        Settle();
+        for (int ring = 0; ring < RingSize; ++ring)
+            Marker(under, ring).SetVisible(true);
+        Settle();
+        RgbImage screen = Form1->Peer().CaptureClientArea();
+        TBitmap blue = Ball("ball_blue.bmp");
+        for (const RingPosition& position : Ring())
+            ExpectMarkerPixels(screen, position, blue);
+    }
+}
+
+TEST_F(BoardWindow, TheCentrePlateShowsItsPictureAndTheBackgroundIsSilver)
+{
+    ClearBoard();
+    RgbImage screen = Form1->Peer().CaptureClientArea();
+    TBitmap centre = Ball("centre.bmp");
+    ASSERT_EQ(centre.Width(), 21);
+    ASSERT_EQ(centre.Height(), 19);
+    for (int y = 0; y < 19; ++y)
+        for (int x = 0; x < 21; ++x)
+            ASSERT_EQ(PixelAt(screen, 60 + x, 60 + y), PixelAt(centre.Image(), x, y)) << x << "," << y;
+    for (auto [x, y] : { std::pair { 0, 0 }, std::pair { 140, 257 }, std::pair { 55, 130 }, std::pair { 70, 185 } })
+        EXPECT_EQ(PixelAt(screen, x, y), 0xC0C0C0u) << x << "," << y;
+}
+
+TEST_F(BoardWindow, FieldsAreFlatWhiteBoxesWithAOnePixelBlackBorder)
+{
+    ClearBoard();
+    Form1->Button1->SetFocus();
+    Settle();
+    RgbImage screen = Form1->Peer().CaptureClientArea();
+    for (const BoardField& field : Fields()) {
+        int left = GridEdge[field.Column];
+        int top = GridEdge[field.Row];
+        SCOPED_TRACE(field.Control);
+        for (int x = left; x < left + 21; ++x) {
+            EXPECT_EQ(PixelAt(screen, x, top), 0u);
+            EXPECT_EQ(PixelAt(screen, x, top + 18), 0u);
+        }
+        for (int y = top; y < top + 19; ++y) {
+            EXPECT_EQ(PixelAt(screen, left, y), 0u);
+            EXPECT_EQ(PixelAt(screen, left + 20, y), 0u);
+        }
+        for (int y = top + 1; y < top + 18; ++y)
+            for (int x = left + 1; x < left + 20; ++x)
+                ASSERT_EQ(PixelAt(screen, x, y), 0xFFFFFFu) << x << "," << y;
+    }
+}
+
+TEST_F(BoardWindow, ButtonsAreRaisedAndTheFocusedOneHasTheHeavierFrame)
+{
+    ClearBoard();
+    Form1->Button1->SetFocus();
+    Settle();
+    RgbImage screen = Form1->Peer().CaptureClientArea();
+    // Button4 (10,230 121×21), not focused: white top-left, black bottom-right, grey inside it.
+    EXPECT_EQ(PixelAt(screen, 10, 230), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(screen, 60, 230), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(screen, 10, 240), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(screen, 130, 250), 0x000000u);
+    EXPECT_EQ(PixelAt(screen, 60, 250), 0x000000u);
+    EXPECT_EQ(PixelAt(screen, 129, 249), 0x808080u);
+    EXPECT_EQ(PixelAt(screen, 60, 249), 0x808080u);
+    // Button1 (10,140 121×41), focused: a black frame around the bevel and a dotted rectangle inside.
+    EXPECT_EQ(PixelAt(screen, 10, 140), 0x000000u);
+    EXPECT_EQ(PixelAt(screen, 60, 140), 0x000000u);
+    EXPECT_EQ(PixelAt(screen, 11, 141), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(screen, 129, 179), 0x000000u);
+    EXPECT_EQ(PixelAt(screen, 128, 178), 0x808080u);
+    int dots = 0;
+    for (int x = 14; x < 127; ++x)
+        dots += PixelAt(screen, x, 144) == 0 ? 1 : 0;
+    EXPECT_GT(dots, 40);
+    EXPECT_LT(dots, 70);
+}
+
+TEST_F(BoardWindow, EscDoesNotCloseTheBoardWindow)
+{
+    Form1->Button1->SetFocus();
+    Settle();
+    PressKey(Window(), FL_Escape, "\033");
+    EXPECT_TRUE(Window().shown());
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_FALSE(Application->Terminated());
+}
+
+// Must stay the last test: it ends the application's loop.
+TEST_F(BoardWindow, TheCloseBoxEndsTheProgram)
+{
+    Fl::e_number = FL_CLOSE;
+    Window().do_callback();
+    EXPECT_TRUE(Application->Terminated());
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "tests/gui/gui_test_support.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/fltk/fltk_test_access.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_utf8.h>
+#include <cstring>
+
+Fl_Widget& WidgetOf(TControl& control)
+{
+    return FltkWidgetOf(*control.Peer());
+}
+
+Fl_Window& WindowOf(TForm& form)
+{
+    return FltkWindowOf(form.Peer());
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        Application->ProcessMessages();
+}
+
+void ShowAndPaint(TForm& form)
+{
+    form.Show();
+    Fl_Window& window = WindowOf(form);
+    // Wait for the map and the first expose; bounded by a count of event rounds, never by time.
+    for (int i = 0; i < 200 && !(window.visible() && window.damage() == 0); ++i)
+        Fl::wait(0.05);
+    Settle();
+}
+
+void PressKey(Fl_Window& window, int keysym, const std::string& text, int state)
+{
+    static std::string buffer;
+    buffer = text;
+    Fl::e_keysym = keysym;
+    Fl::e_original_keysym = keysym;
+    Fl::e_state = state;
+    Fl::e_text = buffer.data();
+    Fl::e_length = static_cast<int>(buffer.size());
+    Fl::e_is_click = 0;
+    Fl::handle(FL_KEYBOARD, &window);
+    Settle();
+}
+
+void TypeText(Fl_Window& window, const std::string& text)
+{
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    while (p < end) {
+        int length = 0;
+        unsigned code = fl_utf8decode(p, end, &length);
+        PressKey(window, static_cast<int>(code < 0x100 ? code : 0x1000000 + code), std::string(p, length));
+        p += length;
+    }
+}
+
+void PasteText(Fl_Window& window, const std::string& text)
+{
+    static std::string buffer;
+    buffer = text;
+    Fl::e_text = buffer.data();
+    Fl::e_length = static_cast<int>(buffer.size());
+    if (Fl::focus())
+        Fl::focus()->handle(FL_PASTE);
+    (void)window;
+    Settle();
+}
+
+unsigned PixelAt(const RgbImage& image, int x, int y)
+{
+    std::size_t i
+        = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)) * 3;
+    return (static_cast<unsigned>(image.Rgb[i]) << 16) | (static_cast<unsigned>(image.Rgb[i + 1]) << 8)
+        | image.Rgb[i + 2];
+}
