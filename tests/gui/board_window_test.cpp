@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/fltk/fltk_test_access.h"
+#include "tests/gui/board_layout.h"
 #include "tests/gui/gui_test_support.h"
 
 #include <FL/Fl.H>
@@ -18,31 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The board window's grid: the left (and top) edge of grid column (row) 0 to 4.
-constexpr std::array<int, 5> GridEdge { 10, 30, 60, 90, 110 };
-
-struct Expected {
-    std::string Name;
-    TRect Bounds;
-};
-
-std::vector<Expected> ExpectedLayout()
-{
-    std::vector<Expected> layout;
-    for (const RingPosition& position : Ring())
-        for (std::string_view name : { position.Red, position.Green, position.Blue })
-            layout.push_back(
-                { std::string(name), { GridEdge[position.GridColumn], GridEdge[position.GridRow], 21, 21 } });
-    layout.push_back({ "Image33", { 60, 60, 21, 19 } });
-    for (const BoardField& field : Fields())
-        layout.push_back({ std::string(field.Control), { GridEdge[field.Column], GridEdge[field.Row], 21, 19 } });
-    layout.push_back({ "Button1", { 10, 140, 121, 41 } });
-    layout.push_back({ "Button2", { 10, 190, 121, 21 } });
-    layout.push_back({ "Button3", { 10, 210, 121, 21 } });
-    layout.push_back({ "Button4", { 10, 230, 121, 21 } });
-    return layout;
-}
 
 // One application and one board window for the whole test program, as the program has.
 class BoardEnvironment : public ::testing::Environment {

@@ -5,7 +5,6 @@
 #include <FL/x.H>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
-#include <string_view>
 
 namespace {
 
@@ -13,16 +12,8 @@ namespace {
 // process's fontconfig.
 constexpr const char* DialogFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
-struct Replacement {
-    std::string_view Name;
-    const char* Family;
-};
-
-// The typefaces of the descriptions and the fontconfig families that stand in for them.
-constexpr Replacement Replacements[] = {
-    { "MS Sans Serif", "MS Sans Serif" },
-    { "Arial", "Liberation Sans" },
-};
+// The outline face of Arial's metrics, the stand-in for "Arial" and, without the bitmap face, for "MS Sans Serif".
+constexpr const char* OutlineFamily = "Liberation Sans";
 
 // Bitmap strikes must not be smoothed, nor the stand-ins for them hinted into other shapes.
 constexpr const char* NoSmoothingRule = R"(<?xml version="1.0"?>
@@ -41,7 +32,10 @@ constexpr const char* NoSmoothingRule = R"(<?xml version="1.0"?>
 void FltkFonts::Initialize()
 {
     FcConfig* config = FcConfigGetCurrent();
-    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(DialogFontFile));
+    // The bitmap face draws the captions and digits as the classic dialogs do; where it is missing, the outline
+    // face stands in (smaller digits, smoothed).
+    dialogFamily_ = FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(DialogFontFile)) ? "MS Sans Serif"
+                                                                                                     : OutlineFamily;
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(NoSmoothingRule), FcFalse);
 
     if (const char* dpi = XGetDefault(fl_display, "Xft", "dpi")) {
@@ -57,9 +51,10 @@ Fl_Font FltkFonts::Find(const std::string& name, bool bold)
         if (entry.Name == name && entry.Bold == bold)
             return entry.Font;
     std::string family = name;
-    for (const Replacement& replacement : Replacements)
-        if (replacement.Name == name)
-            family = replacement.Family;
+    if (name == "MS Sans Serif")
+        family = dialogFamily_;
+    else if (name == "Arial")
+        family = OutlineFamily;
     // FLTK's Xft font names: a leading B asks for the bold weight, a space for the regular one.
     names_.push_back((bold ? "B" : " ") + family);
     Fl_Font font = next_++;

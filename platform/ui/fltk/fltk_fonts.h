@@ -30,6 +30,7 @@ private:
     };
     std::vector<Entry> entries_;
     std::deque<std::string> names_; // FLTK keeps the pointers given to Fl::set_font
+    std::string dialogFamily_ = "Liberation Sans";
     int dpi_ = 96;
     int next_ = FL_FREE_FONT;
 };
