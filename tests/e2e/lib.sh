@@ -312,10 +312,19 @@ box_text() {
     tr -d '\r' <<<"$copied" | awk '/^-+$/ { block++; next } block == 1 || block == 2 { print }'
 }
 
+# Fails unless the whole text of the box is in sight: every text the game shows ends with a full stop, so the last
+# line on screen must end with one (a box that cuts its text off does not).
+expect_text_complete() {
+    local box=$1 what=$2 end
+    end=$("$probe" text-end "$box")
+    [[ "$end" == full-stop ]] || fail "$what: the box does not show the end of its text: $end"
+}
+
 # Fails unless the box's text is the one given, byte for byte, and its caption the application title. Where the
 # box cannot copy its text, says so and judges by pixels only, unless ZELTA_REQUIRE_BOX_TEXT=1.
 expect_box_text() {
     local box=$1 expected=$2 what=$3 copied caption text
+    [[ "$expected" == *. ]] && expect_text_complete "$box" "$what"
     if ! copied=$(box_text "$box"); then
         [[ "${ZELTA_REQUIRE_BOX_TEXT:-0}" == 1 ]] && fail "$what: the box does not copy its text with Ctrl+C"
         note "$what: the box does not copy its text with Ctrl+C; judged by its caption, icon and place only"

@@ -8,6 +8,7 @@ start_program
 press Return
 error=$(wait_box)
 expect_box_kind "$error" error "the check run by Enter at start-up"
+expect_box_text "$error" "ALGUM CAMPO ESTÁ VAZIO - PARA MAIORES DETALHES SOBRE O JOGO CLIQUE NO BOTÃO AJUDA." "the check run by Enter at start-up"
 dismiss_box "$error" Return
 
 # Without a window manager nothing hands the focus back to the board window when the box goes.
@@ -15,6 +16,7 @@ window_manager_running || focus_window "$board"
 press space
 error=$(wait_box)
 expect_box_kind "$error" error "the check run by Space after the first error box"
+expect_box_text "$error" "ALGUM CAMPO ESTÁ VAZIO - PARA MAIORES DETALHES SOBRE O JOGO CLIQUE NO BOTÃO AJUDA." "the check run by Space after the first error box"
 dismiss_box "$error" Escape
 expect_no_window "$box_title" 1
 expect_ring "$board" "after both error boxes" $(ring_clear)

@@ -9,6 +9,8 @@
 //                                  top-left pixel, or "none"
 //   digest WINDOW X Y W H          a digest of the rectangle's pixels, to tell whether two images are the same
 //   save WINDOW FILE.ppm           the whole client area as a PPM picture
+//   text-end WINDOW                "full-stop" when the last line of a message box's text ends with a full stop,
+//                                  otherwise what it ends with
 //   close WINDOW                   sends WM_DELETE_WINDOW, as a window manager does for the close box
 //   clipboard                      prints the text of the CLIPBOARD selection (UTF-8); exit status 3 when none
 //   clear-clipboard                leaves the CLIPBOARD selection without an owner
@@ -16,6 +18,7 @@
 // WINDOW is an X window id (decimal or 0x hex, as xdotool prints it). Exit status 0 on success, 1 for a usage
 // error, 2 when the X server or the window could not be read.
 
+#include "text_end.h"
 #include "window_image.h"
 
 #include <X11/Xatom.h>
@@ -255,6 +258,8 @@ int Run(const std::vector<std::string>& args)
             Ink(image, args);
         else if (command == "digest")
             Digest(image, args);
+        else if (command == "text-end")
+            std::printf("%s\n", DescribeTextEnd(image).c_str());
         else if (command == "save" && args.size() == 3)
             image.SavePpm(args[2]);
         else
