@@ -6,7 +6,7 @@
 #   tools/install-deps.sh package what building the Debian package needs
 set -euo pipefail
 
-build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev fonts-liberation fonts-wine
+build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev libxcursor-dev libxinerama-dev fonts-liberation fonts-wine
     libpng-dev)
 test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox
