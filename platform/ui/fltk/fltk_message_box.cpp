@@ -74,7 +74,8 @@ FltkMessageBox::FltkMessageBox(FltkWidgetSet& widgets, MessageBoxKind kind, cons
     int screenX = 0, screenY = 0, screenW = 0, screenH = 0;
     Fl::screen_xywh(screenX, screenY, screenW, screenH, 0);
     TRect extent = widgets.MeasureText(font, text_, 0);
-    if (extent.Width > screenW / 2)
+    bool wrapped = extent.Width > screenW / 2;
+    if (wrapped)
         extent = widgets.MeasureText(font, text_, screenW / 2);
     int lineHeight = widgets.TextHeight(font);
     extent.Height = std::max(extent.Height, lineHeight);
@@ -100,7 +101,7 @@ FltkMessageBox::FltkMessageBox(FltkWidgetSet& widgets, MessageBoxKind kind, cons
     label->Text = text_;
     label->Font = widgets.Fonts().Find(font.Name, false);
     label->Size = font.Height;
-    label->WordWrap = extent.Width >= screenW / 2;
+    label->WordWrap = wrapped;
     label->Transparent = true;
     int textTop = Margin + (contentHeight - extent.Height) / 2;
     label->resize(textLeft, textTop, extent.Width + 1, extent.Height);
