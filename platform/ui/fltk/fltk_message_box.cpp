@@ -10,6 +10,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -44,12 +45,23 @@ public:
 // A box whose window callback (close box, Esc) and button callback both dismiss it.
 class BoxWindow : public Fl_Double_Window {
 public:
-    BoxWindow(int w, int h, const char* title)
-        : Fl_Double_Window(w, h, title)
+    BoxWindow(int w, int h, const std::string& title, const std::string& text)
+        : Fl_Double_Window(w, h, title.c_str())
     {
+        // Ctrl+C copies the box to the clipboard in the classic message box's layout.
+        const std::string rule = "---------------------------\r\n";
+        std::string body;
+        for (char c : text)
+            body += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        copy_ = rule + title + "\r\n" + rule + body + "\r\n" + rule + "OK   \r\n" + rule;
     }
     int handle(int event) override
     {
+        if (event == FL_KEYBOARD && Fl::event_state(FL_CTRL)
+            && (Fl::event_key() == 'c' || Fl::event_key() == FL_Insert)) {
+            Fl::copy(copy_.c_str(), static_cast<int>(copy_.size()), 1);
+            return 1;
+        }
         // Enter anywhere in the box presses its default button.
         if ((event == FL_KEYBOARD || event == FL_SHORTCUT)
             && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
@@ -58,6 +70,9 @@ public:
         }
         return Fl_Double_Window::handle(event);
     }
+
+private:
+    std::string copy_;
 };
 
 } // namespace
@@ -92,7 +107,7 @@ FltkMessageBox::FltkMessageBox(FltkWidgetSet& widgets, MessageBoxKind kind, cons
 
     Fl_Group* current = Fl_Group::current();
     Fl_Group::current(nullptr);
-    window_ = new BoxWindow(width, height, title_.c_str());
+    window_ = new BoxWindow(width, height, title_, text_);
     window_->color(Classic::Face);
     window_->iconlabel(title_.c_str());
     if (icon)
