@@ -44,6 +44,7 @@ void TForm::CreateFrom(std::string_view description, const std::string& fileName
     peer_->SetBorder(borderStyle_, borderIcons_);
     peer_->SetColor(color_);
     peer_->SetClientSize(clientWidth_, clientHeight_);
+    ApplyOuterSize();
     peer_->SetClientPosition(left_, top_);
     peer_->SetStayOnTop(formStyle_ == TFormStyle::fsStayOnTop);
     for (auto& control : controls_)
@@ -61,6 +62,8 @@ void TForm::ScaleBy(int numerator, int denominator)
 {
     clientWidth_ = ScaleValue(clientWidth_, numerator, denominator);
     clientHeight_ = ScaleValue(clientHeight_, numerator, denominator);
+    outerWidth_ = ScaleValue(outerWidth_, numerator, denominator);
+    outerHeight_ = ScaleValue(outerHeight_, numerator, denominator);
     for (auto& control : controls_)
         control->ScaleBy(numerator, denominator);
 }
@@ -120,6 +123,31 @@ void TForm::SetClientHeight(int height)
     clientHeight_ = height;
     if (peer_)
         peer_->SetClientSize(clientWidth_, clientHeight_);
+}
+
+void TForm::SetWidth(int width)
+{
+    outerWidth_ = width;
+    ApplyOuterSize();
+}
+
+void TForm::SetHeight(int height)
+{
+    outerHeight_ = height;
+    ApplyOuterSize();
+}
+
+void TForm::ApplyOuterSize()
+{
+    if (!peer_ || (outerWidth_ <= 0 && outerHeight_ <= 0))
+        return;
+    int width = outerWidth_ > 0 ? outerWidth_ : Width();
+    int height = outerHeight_ > 0 ? outerHeight_ : Height();
+    TRect client = peer_->SetOuterSize(width, height);
+    frameWidth_ = width - client.Width;
+    frameHeight_ = height - client.Height;
+    clientWidth_ = client.Width;
+    clientHeight_ = client.Height;
 }
 
 void TForm::SetLeft(int left)
@@ -241,6 +269,8 @@ const PropertyTable<TForm>& TForm::Properties()
             { "Caption", StringProperty<TForm>(&TForm::SetCaption) },
             { "ClientWidth", IntegerProperty<TForm>(&TForm::SetClientWidth) },
             { "ClientHeight", IntegerProperty<TForm>(&TForm::SetClientHeight) },
+            { "Width", IntegerProperty<TForm>(&TForm::SetWidth) },
+            { "Height", IntegerProperty<TForm>(&TForm::SetHeight) },
             { "Left", IntegerProperty<TForm>(&TForm::SetLeft) },
             { "Top", IntegerProperty<TForm>(&TForm::SetTop) },
             { "BorderStyle",

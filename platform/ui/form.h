@@ -48,6 +48,13 @@ public:
     int ClientHeight() const { return clientHeight_; }
     void SetClientWidth(int width);
     void SetClientHeight(int height);
+    // The outer size, frame and title bar included. Given, it makes the client area what the window's frame leaves
+    // of it (the frame as the system reports it when the window is created); read, it is the client size plus that
+    // frame.
+    int Width() const { return clientWidth_ + frameWidth_; }
+    int Height() const { return clientHeight_ + frameHeight_; }
+    void SetWidth(int width);
+    void SetHeight(int height);
     // Position of the client area on the screen: the designed one, then where the window was placed or moved.
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -111,11 +118,16 @@ private:
     void ScaleBy(int numerator, int denominator);
     void ApplyTabOrder();
     void UpdateScrollRange();
+    void ApplyOuterSize();
 
     std::string name_;
     std::string caption_;
     int clientWidth_ = 300;
     int clientHeight_ = 200;
+    int outerWidth_ = 0; // as given (0: not given)
+    int outerHeight_ = 0;
+    int frameWidth_ = 0; // outer minus client size, once known
+    int frameHeight_ = 0;
     int left_ = 0;
     int top_ = 0;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;

@@ -114,6 +114,10 @@ public:
     virtual void SetBorder(TFormBorderStyle style, TBorderIcons icons) = 0;
     // Size of the client area in pixels.
     virtual void SetClientSize(int width, int height) = 0;
+    // Sizes the window so that it is width x height with its frame and title bar, as far as the system tells its
+    // frame; returns the client rectangle this leaves, relative to the frame's top-left corner (where there is no
+    // frame: 0, 0, width, height).
+    virtual TRect SetOuterSize(int width, int height) = 0;
     // Position of the client area's top-left corner on the screen.
     virtual void SetClientPosition(int left, int top) = 0;
     // Places the window in the middle of the screen (its frame included where the system knows it).

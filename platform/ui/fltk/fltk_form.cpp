@@ -17,6 +17,20 @@ bool Resizable(TFormBorderStyle style)
     return style == TFormBorderStyle::bsSizeable || style == TFormBorderStyle::bsSizeToolWin;
 }
 
+// The title-bar boxes of a border style and icons: a dialog frame has no title-bar icon (the window menu), and no
+// minimise or maximise box.
+WindowBoxes BoxesOf(TFormBorderStyle style, TBorderIcons icons)
+{
+    bool dialog = style == TFormBorderStyle::bsDialog;
+    WindowBoxes boxes;
+    boxes.Resizable = Resizable(style);
+    boxes.Close = icons.biSystemMenu;
+    boxes.Menu = icons.biSystemMenu && !dialog;
+    boxes.Minimize = icons.biMinimize && !dialog;
+    boxes.Maximize = icons.biMaximize && !dialog && boxes.Resizable;
+    return boxes;
+}
+
 } // namespace
 
 FltkClientArea::FltkClientArea(int width, int height)
@@ -138,6 +152,21 @@ void FltkFormPeer::SetClientSize(int width, int height)
     ApplySizeHints();
 }
 
+TRect FltkFormPeer::SetOuterSize(int width, int height)
+{
+    // The frame is measured before the window is mapped, so it appears at its size at once.
+    FrameExtents frame
+        = RequestFrameExtents(fl_display, BoxesOf(borderStyle_, borderIcons_), width, height, Widgets().Atoms());
+    frameLeft_ = frame.Left;
+    frameRight_ = frame.Right;
+    frameTop_ = frame.Top;
+    frameBottom_ = frame.Bottom;
+    int clientWidth = std::max(1, width - frame.Left - frame.Right);
+    int clientHeight = std::max(1, height - frame.Top - frame.Bottom);
+    SetClientSize(clientWidth, clientHeight);
+    return { frame.Left, frame.Top, clientWidth, clientHeight };
+}
+
 void FltkFormPeer::SetClientPosition(int left, int top)
 {
     window_->position(left, top);
@@ -147,8 +176,11 @@ void FltkFormPeer::CentreOnScreen()
 {
     int x = 0, y = 0, w = 0, h = 0;
     Fl::screen_xywh(x, y, w, h, 0);
-    // The frame is not known before the window is mapped: the client area goes in the middle.
-    window_->position(x + (w - window_->w()) / 2, y + (h - window_->h()) / 2);
+    // The frame goes in the middle where it was measured (SetOuterSize); otherwise the client area does, since the
+    // frame is not known before the window is mapped.
+    int outerWidth = window_->w() + frameLeft_ + frameRight_;
+    int outerHeight = window_->h() + frameTop_ + frameBottom_;
+    window_->position(x + (w - outerWidth) / 2 + frameLeft_, y + (h - outerHeight) / 2 + frameTop_);
 }
 
 void FltkFormPeer::SetColor(TColor color)
@@ -263,16 +295,8 @@ void FltkFormPeer::ApplyWindowManagerHints()
 {
     if (!window_->shown())
         return;
-    // FLTK writes Motif hints of its own on every size change; these replace them with the form's boxes: a dialog
-    // frame has no title-bar icon (the window menu), and no minimise or maximise box.
-    bool dialog = borderStyle_ == TFormBorderStyle::bsDialog;
-    WindowBoxes boxes;
-    boxes.Resizable = Resizable(borderStyle_);
-    boxes.Close = borderIcons_.biSystemMenu;
-    boxes.Menu = borderIcons_.biSystemMenu && !dialog;
-    boxes.Minimize = borderIcons_.biMinimize && !dialog;
-    boxes.Maximize = borderIcons_.biMaximize && !dialog && boxes.Resizable;
-    SetWindowBoxes(fl_display, fl_xid(window_), boxes, Widgets().Atoms());
+    // FLTK writes Motif hints of its own on every size change; these replace them with the form's boxes.
+    SetWindowBoxes(fl_display, fl_xid(window_), BoxesOf(borderStyle_, borderIcons_), Widgets().Atoms());
     XFlush(fl_display);
 }
 

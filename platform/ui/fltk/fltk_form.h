@@ -45,6 +45,7 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetBorder(TFormBorderStyle style, TBorderIcons icons) override;
     void SetClientSize(int width, int height) override;
+    TRect SetOuterSize(int width, int height) override;
     void SetClientPosition(int left, int top) override;
     void CentreOnScreen() override;
     void SetColor(TColor color) override;
@@ -80,4 +81,6 @@ private:
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     bool stayOnTop_ = false;
+    // The frame around the window where it was asked for (a window sized by its outer size); zero otherwise.
+    int frameLeft_ = 0, frameRight_ = 0, frameTop_ = 0, frameBottom_ = 0;
 };

@@ -1,6 +1,9 @@
 #include "platform/ui/fltk/fltk_window_hints.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <chrono>
+#include <poll.h>
 
 namespace {
 
@@ -24,20 +27,39 @@ void SendState(Display* display, Window window, Atom type, long a, long b, long 
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
+bool HasWindowProperty(Display* display, Window window, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(
+            display, window, property, 0, 1, False, AnyPropertyType, &type, &format, &count, &after, &data)
+        != Success)
+        return false;
+    if (data)
+        XFree(data);
+    return type != None;
+}
+
 } // namespace
 
 void FltkAtoms::Intern(Display* display)
 {
     char* names[] = { const_cast<char*>("_MOTIF_WM_HINTS"), const_cast<char*>("_NET_WM_STATE"),
         const_cast<char*>("_NET_WM_STATE_ABOVE"), const_cast<char*>("_NET_ACTIVE_WINDOW"),
-        const_cast<char*>("WM_STATE") };
-    Atom atoms[5] = {};
-    XInternAtoms(display, names, 5, False, atoms);
+        const_cast<char*>("WM_STATE"), const_cast<char*>("_NET_FRAME_EXTENTS"),
+        const_cast<char*>("_NET_REQUEST_FRAME_EXTENTS"), const_cast<char*>("_NET_SUPPORTING_WM_CHECK") };
+    Atom atoms[8] = {};
+    XInternAtoms(display, names, 8, False, atoms);
     MotifWmHints = atoms[0];
     NetWmState = atoms[1];
     NetWmStateAbove = atoms[2];
     NetActiveWindow = atoms[3];
     WmState = atoms[4];
+    NetFrameExtents = atoms[5];
+    NetRequestFrameExtents = atoms[6];
+    NetSupportingWmCheck = atoms[7];
 }
 
 void SetWindowBoxes(Display* display, Window window, const WindowBoxes& boxes, const FltkAtoms& atoms)
@@ -61,6 +83,60 @@ void SetWindowBoxes(Display* display, Window window, const WindowBoxes& boxes, c
     }
     XChangeProperty(display, window, atoms.MotifWmHints, atoms.MotifWmHints, 32, PropModeReplace,
         reinterpret_cast<unsigned char*>(hints), 5);
+}
+
+FrameExtents RequestFrameExtents(
+    Display* display, const WindowBoxes& boxes, int width, int height, const FltkAtoms& atoms)
+{
+    FrameExtents frame;
+    Window root = DefaultRootWindow(display);
+    if (!HasWindowProperty(display, root, atoms.NetSupportingWmCheck))
+        return frame;
+
+    // A window of the same size and boxes, never mapped, for the window manager to measure.
+    Window question = XCreateSimpleWindow(
+        display, root, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0, 0);
+    XSelectInput(display, question, PropertyChangeMask);
+    SetWindowBoxes(display, question, boxes, atoms);
+    if (!boxes.Resizable) {
+        XSizeHints sizes {};
+        sizes.flags = PMinSize | PMaxSize;
+        sizes.min_width = sizes.max_width = width;
+        sizes.min_height = sizes.max_height = height;
+        XSetWMNormalHints(display, question, &sizes);
+    }
+    SendState(display, question, atoms.NetRequestFrameExtents, 0, 0, 0, 0);
+    XFlush(display);
+
+    // The answer comes as a change of the property; a window manager that does not answer is not waited for long.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        XEvent event;
+        if (XCheckTypedWindowEvent(display, question, PropertyNotify, &event)
+            && event.xproperty.atom == atoms.NetFrameExtents) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(display, question, atoms.NetFrameExtents, 0, 4, False, XA_CARDINAL, &type, &format,
+                    &count, &after, &data)
+                    == Success
+                && data) {
+                if (format == 32 && count == 4) {
+                    const long* sides = reinterpret_cast<const long*>(data);
+                    frame = { static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+                        static_cast<int>(sides[3]) };
+                }
+                XFree(data);
+            }
+            break;
+        }
+        pollfd connection { ConnectionNumber(display), POLLIN, 0 };
+        poll(&connection, 1, 20);
+    }
+    XDestroyWindow(display, question);
+    XFlush(display);
+    return frame;
 }
 
 void SendStayOnTop(Display* display, Window window, bool above, const FltkAtoms& atoms)

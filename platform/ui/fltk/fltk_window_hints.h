@@ -12,6 +12,9 @@ struct FltkAtoms {
     Atom NetWmStateAbove = None;
     Atom NetActiveWindow = None;
     Atom WmState = None;
+    Atom NetFrameExtents = None;
+    Atom NetRequestFrameExtents = None;
+    Atom NetSupportingWmCheck = None;
 
     void Intern(Display* display);
 };
@@ -27,6 +30,20 @@ struct WindowBoxes {
 };
 
 void SetWindowBoxes(Display* display, Window window, const WindowBoxes& boxes, const FltkAtoms& atoms);
+
+// The frame a window manager puts around a window: the widths of its four sides in pixels.
+struct FrameExtents {
+    int Left = 0;
+    int Right = 0;
+    int Top = 0;
+    int Bottom = 0;
+};
+
+// The frame the window manager would give a window of that size and those boxes, asked before any such window is
+// mapped (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS on a window made for the question). All zero
+// when no window manager runs; then a window has no frame.
+FrameExtents RequestFrameExtents(
+    Display* display, const WindowBoxes& boxes, int width, int height, const FltkAtoms& atoms);
 // Asks the window manager to add (or remove) the stay-on-top state.
 void SendStayOnTop(Display* display, Window window, bool above, const FltkAtoms& atoms);
 // Asks the window manager to raise and activate the window.
