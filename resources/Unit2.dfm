@@ -1,8 +1,8 @@
 object Form2: TForm2
   Left = 0
   Top = 0
-  ClientWidth = 501
-  ClientHeight = 260
+  Width = 509
+  Height = 287
   AutoScroll = True
   Caption = 'AJUDA - KTR ZELTA GAME - 1.0'
   Color = clBtnFace

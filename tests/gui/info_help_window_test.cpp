@@ -90,11 +90,13 @@ TEST_F(HelpWindow, CloseButtonHasItsPlaceAndCaption)
     EXPECT_EQ(Form2->Button1->TabOrder(), 1);
 }
 
-TEST_F(HelpWindow, ContentsFitTheClientArea)
+TEST_F(HelpWindow, OuterSizeIsGivenAndTheContentsFitTheClientArea)
 {
-    // 509 x 287 outside with a frame of 4 pixels on each side and a title bar of 19 (4 + 19 + 4 = 27 in height).
-    EXPECT_EQ(Form2->ClientWidth(), 501);
-    EXPECT_EQ(Form2->ClientHeight(), 260);
+    // 509 x 287 with the frame and title bar; the client area is what the window manager's frame leaves of it.
+    EXPECT_EQ(Form2->Width(), 509);
+    EXPECT_EQ(Form2->Height(), 287);
+    EXPECT_LT(Form2->ClientWidth(), 509);
+    EXPECT_LT(Form2->ClientHeight(), 287);
     for (int i = 0; i < Form2->ControlCount(); ++i) {
         const TControl& control = Form2->Controls(i);
         EXPECT_LE(control.Left() + control.Width(), Form2->ClientWidth()) << control.Name();
@@ -208,6 +210,8 @@ TEST_F(HelpWindow, ScrollBarsAppearWhenSmallerThanItsContents)
     // The label starts at (10,10): above it along the right edge and left of it along the bottom edge there is
     // nothing but the window's face, unless a scroll bar is drawn there.
     ShowAndPaint(*Form2);
+    int designedWidth = Form2->ClientWidth();
+    int designedHeight = Form2->ClientHeight();
     RgbImage full = Form2->Peer().CaptureClientArea();
     ASSERT_EQ(full.Width, Form2->ClientWidth());
     ASSERT_EQ(full.Height, Form2->ClientHeight());
@@ -221,7 +225,7 @@ TEST_F(HelpWindow, ScrollBarsAppearWhenSmallerThanItsContents)
     EXPECT_FALSE(PlainFace(small, small.Width - 16, 0, 16, 10)) << "no vertical scroll bar at the right edge";
     EXPECT_FALSE(PlainFace(small, 0, small.Height - 16, 10, 16)) << "no horizontal scroll bar at the bottom edge";
 
-    EXPECT_TRUE(ResizeClient(*Form2, 501, 260));
+    EXPECT_TRUE(ResizeClient(*Form2, designedWidth, designedHeight));
 }
 
 } // namespace
