@@ -1,4 +1,5 @@
-# The Debian package: `cpack -G DEB` in the build directory (tools/package.sh does it).
+# The Debian package: `cpack -G DEB` in the build directory (tools/package.sh does it); it installs under /usr,
+# the generator's own prefix.
 # Its dependencies are what dpkg-shlibdeps finds for the program's shared libraries, plus the font packages whose
 # files the program loads by path or family name at run time (platform/ui/fltk/fltk_fonts.cpp): fonts-wine for the
 # dialog face, loaded from its file, and fonts-liberation for "Liberation Sans", which stands in for Arial.
@@ -10,7 +11,6 @@ set(CPACK_PACKAGE_VENDOR "KTR - ZELTA GAME")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3x3 magic square puzzle with 5 fixed in the centre (in Portuguese)")
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};game;/")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -27,5 +27,10 @@ Brazilian Portuguese.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${ZELTA_FONT_PACKAGES}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# `make package_source`: the tree as git holds it, without build folders and packages.
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME "ktr-zelta-${PROJECT_VERSION}")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/")
 
 include(CPack)
