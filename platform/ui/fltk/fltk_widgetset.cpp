@@ -56,8 +56,12 @@ void FltkWidgetSet::SetApplicationTitle(const std::string& title)
 void FltkWidgetSet::SetApplicationIcon(const std::vector<IconImage>& images)
 {
     icons_.clear();
+    // _NET_WM_ICON carries true-colour images only: the 32-bit ones of each size, when the icon has them.
+    bool trueColour = std::any_of(images.begin(), images.end(), [](const IconImage& i) { return i.BitCount == 32; });
     std::vector<const Fl_RGB_Image*> pointers;
     for (const IconImage& image : images) {
+        if (trueColour && image.BitCount != 32)
+            continue;
         auto icon = std::make_unique<Fl_RGB_Image>(image.Rgba.data(), image.Width, image.Height, 4);
         // The image must outlive the call; Fl_RGB_Image only points at the data, so copy it.
         icons_.emplace_back(static_cast<Fl_RGB_Image*>(icon->copy()));
