@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
-build=build-bench
+build="build-bench"
 
 tools/install-deps.sh test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF >/dev/null

@@ -17,8 +17,11 @@ done
 
 # Painted: the silver background, the centre plate, the last field's white and the bottom edge of the last button
 # (drawn last of all controls).
-expect=(--expect 2,2=C0C0C0 --expect 60,60=000000 --expect 80,78=000000 --expect 61,61=FFFFFF
-    --expect 66,63=000000 --expect 69,70=FFFFFF --expect 100,99=FFFFFF --expect 70,250!C0C0C0)
+expect=()
+for point in 2,2=C0C0C0 60,60=000000 80,78=000000 61,61=FFFFFF 66,63=000000 69,70=FFFFFF 100,99=FFFFFF \
+    '70,250!C0C0C0'; do
+    expect+=(--expect "$point")
+done
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
@@ -32,7 +35,7 @@ measure_once() {
 for index in "${!labels[@]}"; do
     measure_once "$index" >/dev/null
 done
-for run in $(seq "$runs"); do
+for _ in $(seq "$runs"); do
     for index in "${!labels[@]}"; do
         measure_once "$index" >>"$results/$index"
     done

@@ -18,7 +18,8 @@ done
 closing=$(wait_box)
 expect_box_text "$closing" "NÃO FOI DESTA VEZ. TENTE NOVAMENTE." "the closing message"
 move_box_aside "$closing"
-expect_ring "$board" "behind the closing message" $(ring_after_check 0 0 0 0 0 0 0 0)
+read -r -a lost <<<"$(ring_after_check 0 0 0 0 0 0 0 0)"
+expect_ring "$board" "behind the closing message" "${lost[@]}"
 dismiss_box "$closing" Return force
 expect_no_window "$box_title" 1
 

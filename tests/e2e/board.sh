@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # the layout tables are read by the scenario scripts
 # The board window as the end-to-end scenarios see it: where its cells, markers, fields and buttons are, which
 # ring positions end which line, and the exact pixels of the balls and of the centre plate. Sourced after lib.sh.
 
@@ -124,12 +124,12 @@ ring_after_check() {
         done
         read -r -a ends <<<"${line_ends[$line]}"
         for end in "${ends[@]}"; do
-            if [[ $sum -eq 15 ]]; then layers[$end]=green; else layers[$end]=red; fi
+            if [[ $sum -eq 15 ]]; then layers[end]=green; else layers[end]=red; fi
         done
         [[ $sum -eq 15 ]] && wins=$((wins + 1))
     done
     if [[ $wins -eq 8 ]]; then
-        for end in $(seq 0 15); do layers[$end]=blue; done
+        for end in $(seq 0 15); do layers[end]=blue; done
     fi
     echo "${layers[@]}"
 }

@@ -20,14 +20,16 @@ five=$(wait_box)
 expect_box_kind "$five" message "the warning about the 5"
 expect_box_text "$five" "NÃO UTILIZE O NÚMERO 5 (3º CAMPO)." "the warning about the 5"
 move_box_aside "$five"
-expect_ring "$board" "behind the warning about the 5" $(ring_clear)
+read -r -a empty_ring <<<"$(ring_clear)"
+expect_ring "$board" "behind the warning about the 5" "${empty_ring[@]}"
 expect_digest "$board" "field 3 while the warning about the 5 is open" "$with_five" "$x" "$y" "$w" "$h"
 dismiss_box "$five" Return force
 
 closing=$(wait_box)
 expect_box_text "$closing" "NÃO FOI DESTA VEZ. TENTE NOVAMENTE." "the closing message"
 move_box_aside "$closing"
-expect_ring "$board" "behind the closing message" $(ring_after_check 2 7 0 9 1 4 3 8)
+read -r -a lost <<<"$(ring_after_check 2 7 0 9 1 4 3 8)"
+expect_ring "$board" "behind the closing message" "${lost[@]}"
 [[ "$(digest "$board" "$x" "$y" "$w" "$h")" != "$with_five" ]] || fail "field 3 still shows the 5 after the check"
 expect_fields_filled "$board" "after the check"
 dismiss_box "$closing" Return force

@@ -19,7 +19,8 @@ dismiss_box "$error" Return force
 
 expect_no_window "$box_title" 1.5
 expect_digest "$board" "the board after the error box" "$before_check" "${board_area[@]}"
-expect_ring "$board" "after the error box" $(ring_clear)
+read -r -a empty_ring <<<"$(ring_clear)"
+expect_ring "$board" "after the error box" "${empty_ring[@]}"
 expect_fields_empty "$board" "after the error box"
 program_running || fail "the program ended after the error box"
 note "passed"

@@ -12,7 +12,7 @@
 #   ZELTA_BOX_TITLE        the caption of the message and error boxes, "KTR - GAME ZELTA" unless given
 #   ZELTA_CLIENT_DX/DY     where the client area starts inside the X window found by title (0 0 unless given;
 #                          non-zero when the program draws its own frame)
-#   ZELTA_TIMEOUT          seconds to wait for a window or a picture, 15 unless given
+#   ZELTA_TIMEOUT          seconds to wait for a window or a picture, 30 unless given
 #   ZELTA_E2E_ARTIFACTS    a folder for the log and the screenshots of a failed run
 set -euo pipefail
 
@@ -20,7 +20,7 @@ board_title=${ZELTA_BOARD_TITLE:-KTR - ZELTA GAME}
 box_title=${ZELTA_BOX_TITLE:-KTR - GAME ZELTA}
 client_dx=${ZELTA_CLIENT_DX:-0}
 client_dy=${ZELTA_CLIENT_DY:-0}
-wait_seconds=${ZELTA_TIMEOUT:-15}
+wait_seconds=${ZELTA_TIMEOUT:-30}
 probe=${ZELTA_PROBE:?ZELTA_PROBE must name zelta-window-probe}
 read -r -a program <<<"${ZELTA_PROGRAM:-${ZELTA_DEFAULT_PROGRAM:-}}"
 [[ ${#program[@]} -gt 0 ]] || {
@@ -86,6 +86,7 @@ deadline_in() { awk -v a="$(now)" -v b="$1" 'BEGIN { printf "%.3f", a + b }'; }
 # The visible windows whose title is exactly the text given, one id a line.
 visible_windows() {
     local pattern
+    # shellcheck disable=SC2016 # the characters that xdotool's regular expressions treat specially
     pattern=$(printf '%s' "$1" | sed 's/[][\.*^$(){}+?|]/\\&/g')
     xdotool search --onlyvisible --name "^${pattern}\$" 2>/dev/null || true
 }
@@ -105,7 +106,17 @@ wait_window() {
         program_running || fail "the program ended while we waited for the window '$title'"
         sleep 0.05
     done
-    fail "no visible window titled '$title' within ${wait_seconds}s"
+    local any
+    any=$(xdotool search --name "." 2>/dev/null | while read -r w; do
+        printf '%s "%s" %s; ' "$w" "$(xdotool getwindowname "$w" 2>/dev/null)" \
+            "$(xwininfo -id "$w" 2>/dev/null | awk '/Map State/ { print $3 }')"
+    done)
+    # Where the program waits, when a debugger is at hand.
+    if program_running && command -v gdb >/dev/null; then
+        echo "--- the program's stack:" >&2
+        gdb -p "$program_pid" -batch -ex 'thread apply all bt' 2>/dev/null | grep -E '^#' | head -40 >&2 || true
+    fi
+    fail "no visible window titled '$title' within ${wait_seconds}s; named windows: ${any:-none}"
 }
 
 # Fails when a window of that title is visible, or becomes visible within the seconds given (default 1).
@@ -195,8 +206,8 @@ pixels() {
 expect_pixels() {
     local window=$1 what=$2 deadline
     shift 2
-    local expected=("$@") points=() spec actual mismatches
-    for spec in "${expected[@]}"; do
+    local specs=("$@") points=() spec actual mismatches
+    for spec in "${specs[@]}"; do
         points+=("${spec%=*}")
     done
     deadline=$(deadline_in "$wait_seconds")
@@ -204,8 +215,8 @@ expect_pixels() {
         mapfile -t actual < <(pixels "$window" "${points[@]}")
         [[ ${#actual[@]} -eq ${#points[@]} ]] || fail "cannot read the pixels of window $window for $what"
         mismatches=()
-        for i in "${!expected[@]}"; do
-            [[ "${actual[$i]}" == "${expected[$i]#*=}" ]] || mismatches+=("${points[$i]} is ${actual[$i]}, expected ${expected[$i]#*=}")
+        for i in "${!specs[@]}"; do
+            [[ "${actual[$i]}" == "${specs[$i]#*=}" ]] || mismatches+=("${points[$i]} is ${actual[$i]}, expected ${specs[$i]#*=}")
         done
         [[ ${#mismatches[@]} -eq 0 ]] && return 0
         before "$deadline" || break

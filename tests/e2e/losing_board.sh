@@ -16,20 +16,21 @@ expect_box_kind "$warning" message "the total warning"
 expect_box_text "$warning" "VOCE ESTÁ USANDO NÚMEROS INCORRETOS OU REPETIDOS." "the total warning"
 move_box_aside "$warning"
 # Nothing on the board changes before the warning is dismissed.
-expect_ring "$board" "behind the total warning" $(ring_clear)
+read -r -a empty_ring <<<"$(ring_clear)"
+expect_ring "$board" "behind the total warning" "${empty_ring[@]}"
 dismiss_box "$warning" Escape
 
 closing=$(wait_box)
 expect_box_kind "$closing" message "the closing message"
 expect_box_text "$closing" "NÃO FOI DESTA VEZ. TENTE NOVAMENTE." "the closing message"
 move_box_aside "$closing"
-lost=$(ring_after_check "${values[@]}")
-[[ "$lost" == "red green green red green green green red red red green green green red green green" ]] ||
-    fail "the expected ring for ${values[*]} is wrong: $lost"
-expect_ring "$board" "behind the closing message" $lost
+read -r -a lost <<<"$(ring_after_check "${values[@]}")"
+[[ "${lost[*]}" == "red green green red green green green red red red green green green red green green" ]] ||
+    fail "the expected ring for ${values[*]} is wrong: ${lost[*]}"
+expect_ring "$board" "behind the closing message" "${lost[@]}"
 dismiss_box "$closing" Return
 
 expect_no_window "$box_title" 1
-expect_ring "$board" "after the closing message was dismissed" $lost
+expect_ring "$board" "after the closing message was dismissed" "${lost[@]}"
 program_running || fail "the program ended after the closing message"
 note "passed"

@@ -12,11 +12,13 @@ values=(2 7 6 9 1 4 3 8)
 fill_fields "${values[@]}"
 click "$board" $somar_x $somar_y
 dismiss_box "$(wait_box)" Return force
-expect_ring "$board" "after the won check" $(ring_after_check "${values[@]}")
+read -r -a won <<<"$(ring_after_check "${values[@]}")"
+read -r -a empty_ring <<<"$(ring_clear)"
+expect_ring "$board" "after the won check" "${won[@]}"
 
 click "$board" $reiniciar_x $reiniciar_y
 expect_no_window "$box_title" 1
-expect_ring "$board" "after REINICIAR" $(ring_clear)
+expect_ring "$board" "after REINICIAR" "${empty_ring[@]}"
 expect_fields_empty "$board" "after REINICIAR"
 expect_digest "$board" "the board after REINICIAR, against start-up" "$at_start" "${board_area[@]}"
 
@@ -26,5 +28,5 @@ expect_box_kind "$error" error "the check after REINICIAR"
 expect_box_text "$error" "ALGUM CAMPO ESTÁ VAZIO - PARA MAIORES DETALHES SOBRE O JOGO CLIQUE NO BOTÃO AJUDA." "the check after REINICIAR"
 dismiss_box "$error" Return force
 expect_no_window "$box_title" 1.5
-expect_ring "$board" "after the check that followed REINICIAR" $(ring_clear)
+expect_ring "$board" "after the check that followed REINICIAR" "${empty_ring[@]}"
 note "passed"

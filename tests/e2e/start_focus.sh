@@ -19,5 +19,6 @@ expect_box_kind "$error" error "the check run by Space after the first error box
 expect_box_text "$error" "ALGUM CAMPO ESTÁ VAZIO - PARA MAIORES DETALHES SOBRE O JOGO CLIQUE NO BOTÃO AJUDA." "the check run by Space after the first error box"
 dismiss_box "$error" Escape
 expect_no_window "$box_title" 1
-expect_ring "$board" "after both error boxes" $(ring_clear)
+read -r -a empty_ring <<<"$(ring_clear)"
+expect_ring "$board" "after both error boxes" "${empty_ring[@]}"
 note "passed"

@@ -6,7 +6,8 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
 start_program
-expect_ring "$board" "right after start-up" $(ring_clear)
+read -r -a empty_ring <<<"$(ring_clear)"
+expect_ring "$board" "right after start-up" "${empty_ring[@]}"
 expect_fields_empty "$board" "right after start-up"
 
 values=(2 7 6 9 1 4 3 8)
@@ -18,18 +19,18 @@ box=$(wait_box)
 expect_box_kind "$box" message "the closing message"
 expect_box_text "$box" "PARABÉNS VOCÊ ACABA DE GANHAR." "the closing message"
 move_box_aside "$box"
-won=$(ring_after_check "${values[@]}")
-expect_ring "$board" "behind the closing message" $won
+read -r -a won <<<"$(ring_after_check "${values[@]}")"
+expect_ring "$board" "behind the closing message" "${won[@]}"
 
 # The message box is modal: a click on "REINICIAR" does nothing while it is open.
 click "$board" $reiniciar_x $reiniciar_y
 sleep 0.5
-expect_ring "$board" "after a click on REINICIAR while the message was open" $won
+expect_ring "$board" "after a click on REINICIAR while the message was open" "${won[@]}"
 expect_fields_filled "$board" "after a click on REINICIAR while the message was open"
 
 dismiss_box "$box" Return force
 expect_no_window "$box_title" 1
-expect_ring "$board" "after the closing message was dismissed" $won
+expect_ring "$board" "after the closing message was dismissed" "${won[@]}"
 expect_fields_filled "$board" "after the closing message was dismissed"
 program_running || fail "the program ended after the closing message"
 note "passed"

@@ -9,9 +9,9 @@ source "$(dirname "$0")/board.sh"
 property() { xprop -id "$board" -notype "$1" 2>/dev/null | sed -n "s/^$1 = //p"; }
 
 expect_property() {
-    local name=$1 expected=$2 actual
+    local name=$1 wanted=$2 actual
     actual=$(property "$name")
-    [[ "$actual" == "$expected" ]] || fail "$name is ${actual:-not set}, expected $expected"
+    [[ "$actual" == "$wanted" ]] || fail "$name is ${actual:-not set}, expected $wanted"
 }
 
 start_program
@@ -34,8 +34,9 @@ read -r x y w h <<<"$(window_geometry "$board")"
 expect_centred "$board" "the board window" 20
 
 hints=$(xprop -id "$board" WM_NORMAL_HINTS)
-grep -q 'minimum size: 141 by 258' <<<"$hints" && grep -q 'maximum size: 141 by 258' <<<"$hints" ||
+if ! grep -q 'minimum size: 141 by 258' <<<"$hints" || ! grep -q 'maximum size: 141 by 258' <<<"$hints"; then
     fail "the board window is not of fixed size: $hints"
+fi
 actions=$(xprop -id "$board" _NET_WM_ALLOWED_ACTIONS)
 grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the window manager offers no close: $actions"
 for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
