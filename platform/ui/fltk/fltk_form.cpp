@@ -161,6 +161,7 @@ TRect FltkFormPeer::SetOuterSize(int width, int height)
     frameRight_ = frame.Right;
     frameTop_ = frame.Top;
     frameBottom_ = frame.Bottom;
+    frameMeasured_ = true;
     int clientWidth = std::max(1, width - frame.Left - frame.Right);
     int clientHeight = std::max(1, height - frame.Top - frame.Bottom);
     SetClientSize(clientWidth, clientHeight);
@@ -176,8 +177,17 @@ void FltkFormPeer::CentreOnScreen()
 {
     int x = 0, y = 0, w = 0, h = 0;
     Fl::screen_xywh(x, y, w, h, 0);
-    // The frame goes in the middle where it was measured (SetOuterSize); otherwise the client area does, since the
-    // frame is not known before the window is mapped.
+    // The whole window, frame included, goes in the middle: the window manager measures the frame before the window
+    // is mapped (without one there is no frame, and the client area goes in the middle).
+    if (!frameMeasured_) {
+        FrameExtents frame = RequestFrameExtents(
+            fl_display, BoxesOf(borderStyle_, borderIcons_), window_->w(), window_->h(), Widgets().Atoms());
+        frameLeft_ = frame.Left;
+        frameRight_ = frame.Right;
+        frameTop_ = frame.Top;
+        frameBottom_ = frame.Bottom;
+        frameMeasured_ = true;
+    }
     int outerWidth = window_->w() + frameLeft_ + frameRight_;
     int outerHeight = window_->h() + frameTop_ + frameBottom_;
     window_->position(x + (w - outerWidth) / 2 + frameLeft_, y + (h - outerHeight) / 2 + frameTop_);

@@ -83,4 +83,5 @@ private:
     bool stayOnTop_ = false;
     // The frame around the window where it was asked for (a window sized by its outer size); zero otherwise.
     int frameLeft_ = 0, frameRight_ = 0, frameTop_ = 0, frameBottom_ = 0;
+    bool frameMeasured_ = false;
 };
