@@ -24,10 +24,15 @@ export DISPLAY=":$display"
 if [[ $wm -eq 1 ]]; then
     openbox --sm-disable >/dev/null 2>&1 &
     wm_pid=$!
-    for _ in $(seq 100); do
+    # A loaded machine may take seconds; a command started before the window manager runs meets another desktop.
+    for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+        echo "with-xvfb.sh: openbox did not start within 30 s" >&2
+        exit 1
+    }
 fi
 
 "$@"
