@@ -33,6 +33,9 @@ read -r -a program <<<"${ZELTA_PROGRAM:-${ZELTA_DEFAULT_PROGRAM:-}}"
 }
 
 scenario=$(basename "$0" .sh)
+if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    scenario+=", with a window manager"
+fi
 work=$(mktemp -d)
 program_pid=
 program_log="$work/program.log"
