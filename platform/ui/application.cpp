@@ -8,7 +8,12 @@
 TApplication* Application = nullptr;
 
 TApplication::TApplication()
-    : widgets_(CreateWidgetSet())
+    : TApplication(CreateWidgetSet())
+{
+}
+
+TApplication::TApplication(std::unique_ptr<WidgetSet> widgets)
+    : widgets_(std::move(widgets))
 {
     if (Application)
         throw Exception("There is already an application object");

@@ -14,7 +14,10 @@
 // while it exists.
 class TApplication : private EventGuard {
 public:
+    // With the backend of this build.
     TApplication();
+    // With the given backend (a test's own).
+    explicit TApplication(std::unique_ptr<WidgetSet> widgets);
     // Hides every window, then destroys them in the reverse order of their creation.
     ~TApplication() override;
     TApplication(const TApplication&) = delete;

@@ -1,0 +1,368 @@
+// The component layer against a backend of the test's own that records every call: components keep their state
+// and push each change to their peer, replay it all when the peer is made, and hear back the player's changes; the
+// window is scaled by the text height; closing, the guard and the lowering of stay-on-top windows around a box.
+
+#include "board/unit1.h"
+#include "platform/ui/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Text(const TRect& r)
+{
+    return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Width) + "x"
+        + std::to_string(r.Height);
+}
+
+// Every call to the backend, in order, as one line each.
+struct Log {
+    std::vector<std::string> Lines;
+    void Add(std::string line) { Lines.push_back(std::move(line)); }
+    bool Has(const std::string& line) const
+    {
+        for (const std::string& l : Lines)
+            if (l == line)
+                return true;
+        return false;
+    }
+    int IndexOf(const std::string& line) const
+    {
+        for (std::size_t i = 0; i < Lines.size(); ++i)
+            if (Lines[i] == line)
+                return static_cast<int>(i);
+        return -1;
+    }
+};
+
+class FakeControl : public ControlPeer {
+public:
+    FakeControl(Log& log, std::string name, ControlEvents& events)
+        : log_(log)
+        , name_(std::move(name))
+        , events_(events)
+    {
+    }
+    void SetBounds(const TRect& bounds) override { log_.Add(name_ + " bounds " + Text(bounds)); }
+    void SetVisible(bool visible) override { log_.Add(name_ + " visible " + (visible ? "yes" : "no")); }
+    void SetEnabled(bool enabled) override { log_.Add(name_ + " enabled " + (enabled ? "yes" : "no")); }
+    void SetText(const std::string& text) override { log_.Add(name_ + " text '" + text + "'"); }
+    void SetFont(const TFont& font) override
+    {
+        log_.Add(name_ + " font " + font.Name + " " + std::to_string(font.Height) + (font.Bold ? " bold" : ""));
+    }
+    void SetColor(TColor color) override { log_.Add(name_ + " color " + std::to_string(color)); }
+    void SetAlignment(TAlignment) override { log_.Add(name_ + " alignment"); }
+    void SetWordWrap(bool) override { log_.Add(name_ + " wordwrap"); }
+    void SetTransparent(bool) override { log_.Add(name_ + " transparent"); }
+    void SetUpperCase(bool upper) override { log_.Add(name_ + " uppercase " + (upper ? "yes" : "no")); }
+    void SetCtl3D(bool ctl3D) override { log_.Add(name_ + " ctl3d " + (ctl3D ? "yes" : "no")); }
+    void SetPicture(const RgbImage* picture, bool centre) override
+    {
+        log_.Add(name_ + " picture "
+            + (picture ? std::to_string(picture->Width) + "x" + std::to_string(picture->Height) : "none")
+            + (centre ? " centred" : ""));
+    }
+    void SetFocus() override { log_.Add(name_ + " focus"); }
+    ControlEvents& Events() const { return events_; }
+
+private:
+    Log& log_;
+    std::string name_;
+    ControlEvents& events_;
+};
+
+class FakeForm : public FormPeer {
+public:
+    FakeForm(Log& log, FormEvents& events)
+        : log_(log)
+        , events_(events)
+    {
+    }
+    void SetCaption(const std::string& caption) override { log_.Add("form caption '" + caption + "'"); }
+    void SetBorder(TFormBorderStyle, TBorderIcons) override { log_.Add("form border"); }
+    void SetClientSize(int w, int h) override
+    {
+        log_.Add("form client " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    TRect SetOuterSize(int w, int h) override
+    {
+        log_.Add("form outer " + std::to_string(w) + "x" + std::to_string(h));
+        return { 0, 0, w, h };
+    }
+    void SetClientPosition(int, int) override { log_.Add("form position"); }
+    void CentreOnScreen() override { log_.Add("form centre"); }
+    void SetColor(TColor) override { log_.Add("form color"); }
+    void SetStayOnTop(bool above) override { log_.Add(std::string("form stay on top ") + (above ? "yes" : "no")); }
+    void SetScrollRange(int, int) override { }
+    void SetTabOrder(const std::vector<ControlPeer*>& controls) override { TabOrder = controls; }
+    void Show() override { log_.Add("form show"); }
+    void Hide() override { log_.Add("form hide"); }
+    void BringToFront() override { log_.Add("form front"); }
+    bool IsMinimized() override { return false; }
+    RgbImage CaptureClientArea() override { return {}; }
+    FormEvents& Events() const { return events_; }
+
+    std::vector<ControlPeer*> TabOrder;
+
+private:
+    Log& log_;
+    FormEvents& events_;
+};
+
+class FakeWidgetSet : public WidgetSet {
+public:
+    explicit FakeWidgetSet(Log& log)
+        : log_(log)
+    {
+    }
+    void Initialize(const std::string&) override { }
+    void SetEventGuard(EventGuard* guard) override { Guard = guard; }
+    void SetApplicationTitle(const std::string&) override { }
+    void SetApplicationIcon(const std::vector<IconImage>&) override { }
+    std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override
+    {
+        auto form = std::make_unique<FakeForm>(log_, events);
+        Forms.push_back(form.get());
+        return form;
+    }
+    std::unique_ptr<ControlPeer> CreateControl(ControlKind, FormPeer&, ControlEvents& events) override
+    {
+        auto control = std::make_unique<FakeControl>(log_, "control" + std::to_string(Controls.size() + 1), events);
+        Controls.push_back(control.get());
+        return control;
+    }
+    int ScreenFontHeight(const TFont& font) override { return font.Height * Dpi / 96; }
+    int TextHeight(const TFont& screenFont) override { return screenFont.Height + 2; }
+    TRect MeasureText(const TFont& screenFont, const std::string& text, int) override
+    {
+        return { 0, 0, static_cast<int>(text.size()) * 5, TextHeight(screenFont) };
+    }
+    TColor ResolveColor(TColor color) override { return color; }
+    void ShowMessageBox(MessageBoxKind kind, const std::string& text) override
+    {
+        log_.Add(std::string(kind == MessageBoxKind::Error ? "error box '" : "message box '") + text + "'");
+    }
+    void Run() override { }
+    void Quit() override { log_.Add("quit"); }
+    void ProcessMessages() override { }
+
+    // Runs an event as a backend does: through the application's guard.
+    void Event(const std::function<void()>& handler) { Guard->Dispatch(handler); }
+
+    EventGuard* Guard = nullptr;
+    int Dpi = 96;
+    std::vector<FakeForm*> Forms;
+    std::vector<FakeControl*> Controls;
+
+private:
+    Log& log_;
+};
+
+class TSmallForm : public TForm {
+public:
+    TEdit* Edit1 = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+    TImage* Image1 = nullptr;
+    int Clicks = 0;
+
+    void Button1Click() { ++Clicks; }
+    void Button2Click() { throw EConvertError("NÃO É UM NÚMERO"); }
+
+    const char* ClassName() const override { return "TSmallForm"; }
+    const char* DescriptionName() const override { return "small.dfm"; }
+    const FormBindings& Bindings() const override
+    {
+        static const FormBindings bindings {
+            { BIND_CONTROL(TSmallForm, Edit1), BIND_CONTROL(TSmallForm, Button1), BIND_CONTROL(TSmallForm, Button2),
+                BIND_CONTROL(TSmallForm, Image1) },
+            { BIND_HANDLER(TSmallForm, Button1Click), BIND_HANDLER(TSmallForm, Button2Click) },
+        };
+        return bindings;
+    }
+};
+
+// Creation order Image1, Button2, Edit1, Button1; tab order Button1, Edit1, Button2.
+const char* const SmallDescription = R"(object Small: TSmallForm
+  Caption = 'Pequena'
+  ClientWidth = 130
+  ClientHeight = 65
+  Font.Name = 'MS Sans Serif'
+  Font.Height = -11
+  object Image1: TImage
+    Left = 0
+    Top = 0
+    Width = 21
+    Height = 21
+    Center = True
+    Picture.Bitmap = 'ball_red.bmp'
+    Visible = False
+  end
+  object Button2: TButton
+    Left = 10
+    Top = 40
+    Width = 52
+    Height = 13
+    Caption = 'DOIS'
+    TabOrder = 2
+    OnClick = Button2Click
+  end
+  object Edit1: TEdit
+    Left = 26
+    Top = 0
+    Width = 39
+    Height = 21
+    CharCase = ecUpperCase
+    Ctl3D = False
+    Font.Style = [fsBold]
+    TabOrder = 1
+  end
+  object Button1: TButton
+    Left = 65
+    Top = 40
+    Width = 52
+    Height = 13
+    Caption = 'UM'
+    TabOrder = 0
+    OnClick = Button1Click
+  end
+end
+)";
+
+class ComponentLayer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto widgets = std::make_unique<FakeWidgetSet>(log_);
+        widgets_ = widgets.get();
+        application_ = std::make_unique<TApplication>(std::move(widgets));
+        Application->Initialize();
+    }
+    void TearDown() override { application_.reset(); }
+
+    // Creates the form as CreateForm does, from the text above.
+    TSmallForm& Create(int dpi = 96)
+    {
+        widgets_->Dpi = dpi;
+        form_ = std::make_unique<TSmallForm>();
+        form_->CreateFrom(SmallDescription, "small.dfm");
+        return *form_;
+    }
+
+    Log log_;
+    FakeWidgetSet* widgets_ = nullptr;
+    std::unique_ptr<TApplication> application_;
+    std::unique_ptr<TSmallForm> form_;
+};
+
+TEST_F(ComponentLayer, APeerGetsTheWholeStateWhenItIsMade)
+{
+    Create();
+    ASSERT_EQ(widgets_->Controls.size(), 4u);
+    // control1 is Image1, control2 Button2, control3 Edit1, control4 Button1: creation order.
+    for (const char* line : { "control1 bounds 0,0,21x21", "control1 picture 11x11 centred", "control1 visible no",
+             "control2 bounds 10,40,52x13", "control2 text 'DOIS'", "control2 font MS Sans Serif 11",
+             "control3 text ''", "control3 uppercase yes", "control3 ctl3d no", "control3 font MS Sans Serif 11 bold",
+             "control4 text 'UM'", "form caption 'Pequena'", "form client 130x65" })
+        EXPECT_TRUE(log_.Has(line)) << line;
+    // The field's height follows its font: text height 13 plus 6.
+    EXPECT_TRUE(log_.Has("control3 bounds 26,0,39x19"));
+    EXPECT_EQ(form_->Edit1->Height(), 19);
+}
+
+TEST_F(ComponentLayer, TheTabOrderComesFromTabOrderNotFromCreationOrder)
+{
+    Create();
+    auto& peers = widgets_->Forms.at(0)->TabOrder;
+    ASSERT_EQ(peers.size(), 3u);
+    EXPECT_EQ(peers[0], form_->Button1->Peer());
+    EXPECT_EQ(peers[1], form_->Edit1->Peer());
+    EXPECT_EQ(peers[2], form_->Button2->Peer());
+}
+
+TEST_F(ComponentLayer, ChangesArePushedAndReadBackWithoutAskingThePeer)
+{
+    Create();
+    log_.Lines.clear();
+    form_->Image1->SetVisible(true);
+    form_->Edit1->SetText("42");
+    form_->Button1->SetCaption("TRÊS");
+    EXPECT_EQ(log_.Lines,
+        (std::vector<std::string> { "control1 visible yes", "control3 text '42'", "control4 text 'TRÊS'" }));
+    EXPECT_TRUE(form_->Image1->Visible());
+    EXPECT_EQ(form_->Edit1->Text(), "42");
+}
+
+TEST_F(ComponentLayer, ThePlayersTypingComesBackAsTheFieldsText)
+{
+    Create();
+    FakeControl* edit = widgets_->Controls.at(2);
+    log_.Lines.clear();
+    widgets_->Event([edit] { edit->Events().TextChangedByUser("7"); });
+    EXPECT_EQ(form_->Edit1->Text(), "7");
+    EXPECT_TRUE(log_.Lines.empty()) << "the text the peer reported is not pushed back to it";
+    widgets_->Event([edit] { edit->Events().FocusEntered(); });
+    EXPECT_EQ(form_->ActiveControl(), form_->Edit1);
+}
+
+TEST_F(ComponentLayer, AWindowIsScaledByItsTextHeightOver13)
+{
+    // 144 dpi: the 11-pixel font is 16 pixels on the screen, its text height 18, so everything grows by 18/13.
+    Create(144);
+    EXPECT_TRUE(log_.Has("form client 180x90"));
+    EXPECT_TRUE(log_.Has("control2 bounds 14,55,72x18"));
+    EXPECT_TRUE(log_.Has("control2 font MS Sans Serif 16"));
+    EXPECT_EQ(form_->Button2->BoundsRect(), (TRect { 14, 55, 72, 18 }));
+    // The picture is not scaled; the field's height follows its font (18 + 6).
+    EXPECT_TRUE(log_.Has("control1 picture 11x11 centred"));
+    EXPECT_EQ(form_->Edit1->Height(), 24);
+}
+
+TEST_F(ComponentLayer, AClickRunsTheBoundHandlerAndAnErrorGoesToTheErrorBox)
+{
+    Create();
+    FakeControl* button1 = widgets_->Controls.at(3);
+    FakeControl* button2 = widgets_->Controls.at(1);
+    widgets_->Event([button1] { button1->Events().Clicked(); });
+    EXPECT_EQ(form_->Clicks, 1);
+    log_.Lines.clear();
+    widgets_->Event([button2] { button2->Events().Clicked(); });
+    EXPECT_EQ(log_.Lines, (std::vector<std::string> { "error box 'NÃO É UM NÚMERO'" }));
+    // The program goes on: the next click is handled.
+    widgets_->Event([button1] { button1->Events().Clicked(); });
+    EXPECT_EQ(form_->Clicks, 2);
+}
+
+TEST_F(ComponentLayer, StayOnTopWindowsGoDownWhileABoxIsOpen)
+{
+    // The application lowers the windows it created: the board window, made stay-on-top for the test.
+    Application->CreateForm(Form1);
+    Form1->SetFormStyle(TFormStyle::fsStayOnTop);
+    log_.Lines.clear();
+    Application->ShowBox(MessageBoxKind::Message, "OLÁ");
+    EXPECT_EQ(
+        log_.Lines, (std::vector<std::string> { "form stay on top no", "message box 'OLÁ'", "form stay on top yes" }));
+}
+
+TEST_F(ComponentLayer, ShowingAShownWindowOnlyBringsItToTheFront)
+{
+    TSmallForm& form = Create();
+    log_.Lines.clear();
+    form.Show();
+    form.Show();
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(log_.Lines, (std::vector<std::string> { "form show", "form front", "form hide", "form show" }));
+}
+
+} // namespace
