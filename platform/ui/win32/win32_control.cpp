@@ -1,0 +1,81 @@
+#include "platform/ui/win32/win32_control.h"
+
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/win32/win32_text.h"
+
+Win32ControlPeer::Win32ControlPeer(Win32WidgetSet& widgets, Win32FormPeer& form, ControlEvents& events,
+    const wchar_t* className, DWORD style, DWORD exStyle)
+    : widgets_(widgets)
+    , form_(form)
+    , events_(events)
+{
+    control_ = CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, form_.Handle(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(widgets_.NewControlId())), widgets_.Instance(), nullptr);
+    if (!control_)
+        throw Exception("Cannot create a control (error " + std::to_string(GetLastError()) + ")");
+    SetWindowLongPtrW(control_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowPos(control_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+Win32ControlPeer::~Win32ControlPeer()
+{
+    SetWindowLongPtrW(control_, GWLP_USERDATA, 0);
+    DestroyWindow(control_);
+}
+
+Win32ControlPeer* Win32ControlPeer::FromHandle(HWND control)
+{
+    if (!control || !Win32FormPeer::FromChild(control) || GetAncestor(control, GA_ROOT) == control)
+        return nullptr;
+    return reinterpret_cast<Win32ControlPeer*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+}
+
+void Win32ControlPeer::SetBounds(const TRect& bounds)
+{
+    const POINT scroll = form_.ScrollOffset();
+    MoveWindow(control_, bounds.Left - scroll.x, bounds.Top - scroll.y, bounds.Width, bounds.Height, TRUE);
+}
+
+void Win32ControlPeer::SetVisible(bool visible)
+{
+    ShowWindow(control_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32ControlPeer::SetEnabled(bool enabled)
+{
+    EnableWindow(control_, enabled);
+}
+
+void Win32ControlPeer::SetText(const std::string& text)
+{
+    const std::wstring wide = Utf8ToWide(text);
+    settingText_ = true;
+    SetWindowTextW(control_, wide.c_str());
+    settingText_ = false;
+}
+
+void Win32ControlPeer::SetFont(const TFont& font)
+{
+    font_ = font;
+    SendMessageW(control_, WM_SETFONT, reinterpret_cast<WPARAM>(widgets_.Fonts().Find(font)), TRUE);
+}
+
+void Win32ControlPeer::SetColor(TColor color)
+{
+    color_ = color;
+    InvalidateRect(control_, nullptr, TRUE);
+}
+
+void Win32ControlPeer::SetFocus()
+{
+    ::SetFocus(control_);
+}
+
+void Win32ControlPeer::ChangeStyle(int which, DWORD add, DWORD remove)
+{
+    const auto style = static_cast<DWORD>(GetWindowLongW(control_, which));
+    SetWindowLongW(control_, which, static_cast<LONG>((style & ~remove) | add));
+    SetWindowPos(
+        control_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    InvalidateRect(control_, nullptr, TRUE);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/ui/widgetset.h"
+#include "platform/ui/win32/win32_form.h"
+#include "platform/ui/win32/win32_widgetset.h"
+
+#include <string>
+#include <windows.h>
+
+// The common part of the control peers: a child window of one of the system's control classes inside the form,
+// its bounds, visibility, focus and font. Setters that do not apply to a kind are never called for it; here they
+// do nothing.
+class Win32ControlPeer : public ControlPeer {
+public:
+    // Creates the child window above the controls made before it (later controls are drawn over earlier ones).
+    Win32ControlPeer(Win32WidgetSet& widgets, Win32FormPeer& form, ControlEvents& events, const wchar_t* className,
+        DWORD style, DWORD exStyle = 0);
+    ~Win32ControlPeer() override;
+
+    void SetBounds(const TRect& bounds) override;
+    void SetVisible(bool visible) override;
+    void SetEnabled(bool enabled) override;
+    void SetText(const std::string& text) override;
+    void SetFont(const TFont& font) override;
+    void SetColor(TColor color) override;
+    void SetAlignment(TAlignment) override { }
+    void SetWordWrap(bool) override { }
+    void SetTransparent(bool) override { }
+    void SetUpperCase(bool) override { }
+    void SetCtl3D(bool) override { }
+    void SetPicture(const RgbImage*, bool) override { }
+    void SetFocus() override;
+
+    // A notification of the control (BN_CLICKED, EN_CHANGE, ...), from the form's WM_COMMAND.
+    virtual void OnCommand(WORD) { }
+    // WM_CTLCOLOR* of the control: sets the colours on the device context and returns the background brush, or
+    // nullptr for the system's colours.
+    virtual HBRUSH OnColor(HDC) { return nullptr; }
+    // WM_DRAWITEM of an owner-drawn control.
+    virtual void OnDrawItem(const DRAWITEMSTRUCT&) { }
+
+    // The peer of a control window; nullptr when the window is not one of ours.
+    static Win32ControlPeer* FromHandle(HWND control);
+
+    HWND Handle() const { return control_; }
+    Win32WidgetSet& Widgets() const { return widgets_; }
+    Win32FormPeer& Form() const { return form_; }
+    ControlEvents& Events() const { return events_; }
+    const TFont& Font() const { return font_; }
+    TColor Color() const { return color_; }
+
+protected:
+    // Adds and removes style bits of the window (GWL_STYLE or GWL_EXSTYLE) and repaints it with its new frame.
+    void ChangeStyle(int which, DWORD add, DWORD remove);
+    // True while the program itself sets the text: the control's change notification is not the player's.
+    bool SettingText() const { return settingText_; }
+
+private:
+    Win32WidgetSet& widgets_;
+    Win32FormPeer& form_;
+    ControlEvents& events_;
+    HWND control_ = nullptr;
+    TFont font_;
+    TColor color_ = clBtnFace;
+    bool settingText_ = false;
+};

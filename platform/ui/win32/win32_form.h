@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/ui/widgetset.h"
+#include "platform/ui/win32/win32_widgetset.h"
+
+#include <string>
+#include <vector>
+#include <windows.h>
+
+class Win32ControlPeer;
+
+// The peer of a form: a top-level window of the program's window class. Its controls are child windows of the
+// system's classes (BUTTON, EDIT, STATIC), whose notifications come here (WM_COMMAND, WM_CTLCOLOR*, WM_DRAWITEM)
+// and go on to the control's peer.
+class Win32FormPeer : public FormPeer {
+public:
+    Win32FormPeer(Win32WidgetSet& widgets, FormEvents& events);
+    ~Win32FormPeer() override;
+
+    void SetCaption(const std::string& caption) override;
+    void SetBorder(TFormBorderStyle style, TBorderIcons icons) override;
+    void SetClientSize(int width, int height) override;
+    TRect SetOuterSize(int width, int height) override;
+    void SetClientPosition(int left, int top) override;
+    void CentreOnScreen() override;
+    void SetColor(TColor color) override;
+    void SetStayOnTop(bool stayOnTop) override;
+    void SetScrollRange(int contentWidth, int contentHeight) override;
+    void SetTabOrder(const std::vector<ControlPeer*>& controls) override;
+    void Show() override;
+    void Hide() override;
+    void BringToFront() override;
+    bool IsMinimized() override;
+    RgbImage CaptureClientArea() override;
+
+    // The messages of the window, from Win32WindowProc.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The form a window belongs to (the form itself or one of its controls); nullptr when it is none of ours.
+    static Win32FormPeer* FromChild(HWND window);
+
+    // Moves the focus to the next (or previous) visible, enabled control of the tab order; a field's text is
+    // selected whole, as the dialog manager does.
+    void MoveFocus(bool backwards);
+    // Focuses the first visible, enabled control of the tab order; false when there is none.
+    bool FocusFirst();
+    // Enter pressed while the window has the focus: a focused button is pressed, a one-line field ignores it.
+    bool PressEnter(HWND focused);
+
+    HWND Handle() const { return window_; }
+    // Called by the window procedure with the first message of the window, before CreateWindowExW returns.
+    void Attach(HWND window) { window_ = window; }
+    Win32WidgetSet& Widgets() const { return widgets_; }
+    FormEvents& Events() const { return events_; }
+    TColor Color() const { return color_; }
+    // How far the client area is scrolled; controls are placed at their bounds less this.
+    POINT ScrollOffset() const { return scroll_; }
+
+private:
+    void ApplyFrame();
+    void UpdateScrollBars();
+    void Scroll(int bar, WORD request);
+    void FocusControl(HWND control);
+    DWORD Style() const;
+    DWORD ExStyle() const;
+
+    Win32WidgetSet& widgets_;
+    FormEvents& events_;
+    HWND window_ = nullptr;
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+    TBorderIcons borderIcons_;
+    int clientWidth_ = 100;
+    int clientHeight_ = 100;
+    TColor color_ = clBtnFace;
+    bool stayOnTop_ = false;
+    SIZE content_ { 0, 0 };
+    POINT scroll_ { 0, 0 };
+    std::vector<HWND> tabOrder_;
+    HWND lastFocus_ = nullptr;
+};
