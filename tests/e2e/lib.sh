@@ -14,6 +14,11 @@
 #                          non-zero when the program draws its own frame)
 #   ZELTA_TIMEOUT          seconds to wait for a window or a picture, 30 unless given
 #   ZELTA_E2E_ARTIFACTS    a folder for the log and the screenshots of a failed run
+#   ZELTA_REQUIRE_BOX_TEXT 1: a box that does not copy its text on Ctrl+C fails (CTest sets it on Linux)
+#
+# One scenario by hand, for instance against the Windows build under Wine:
+#   ZELTA_PROGRAM="tools/wine-run.sh build-windows-test/app/ktr-zelta.exe" \
+#   ZELTA_PROBE=build-test/tests/e2e/zelta-window-probe tools/with-xvfb.sh --wm tests/e2e/typical_game.sh
 set -euo pipefail
 
 board_title=${ZELTA_BOARD_TITLE:-KTR - ZELTA GAME}
