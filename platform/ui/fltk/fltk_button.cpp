@@ -9,7 +9,6 @@ FltkButton::FltkButton()
     : Fl_Button(0, 0, 75, 25)
 {
     box(FL_NO_BOX);
-    clear_visible_focus();
     set_visible_focus();
 }
 

@@ -1,21 +1,25 @@
 #include "platform/ui/fltk/fltk_memo.h"
 
-namespace {
-
-Fl_Multiline_Input* MakeMemo()
+FltkMemo::FltkMemo()
+    : Fl_Multiline_Input(0, 0, 185, 89)
 {
-    auto* memo = new Fl_Multiline_Input(0, 0, 185, 89);
-    memo->box(FL_BORDER_BOX);
-    memo->color(FL_WHITE);
-    memo->when(FL_WHEN_CHANGED);
-    return memo;
+    box(FL_BORDER_BOX);
+    color(FL_WHITE);
+    when(FL_WHEN_CHANGED);
 }
 
-} // namespace
+int FltkMemo::handle(int event)
+{
+    int handled = Fl_Multiline_Input::handle(event);
+    if (event == FL_FOCUS && handled && peer_)
+        peer_->NotifyFocusEntered();
+    return handled;
+}
 
 FltkMemoPeer::FltkMemoPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events)
-    : FltkControlPeer(widgets, form, events, MakeMemo())
+    : FltkControlPeer(widgets, form, events, new FltkMemo)
 {
+    Memo().SetPeer(this);
 }
 
 void FltkMemoPeer::SetText(const std::string& text)

@@ -5,6 +5,16 @@
 #include <FL/Fl_Multiline_Input.H>
 
 // A multi-line field with the flat one-pixel border.
+class FltkMemo : public Fl_Multiline_Input {
+public:
+    FltkMemo();
+    int handle(int event) override;
+    void SetPeer(FltkControlPeer* peer) { peer_ = peer; }
+
+private:
+    FltkControlPeer* peer_ = nullptr;
+};
+
 class FltkMemoPeer : public FltkControlPeer {
 public:
     FltkMemoPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events);
@@ -12,8 +22,9 @@ public:
     void SetFont(const TFont& font) override;
     void SetColor(TColor color) override;
     void SetCtl3D(bool) override { }
+    // The text changed by the player.
     void OnCallback() override;
 
 private:
-    Fl_Multiline_Input& Memo() const { return static_cast<Fl_Multiline_Input&>(Widget()); }
+    FltkMemo& Memo() const { return static_cast<FltkMemo&>(Widget()); }
 };

@@ -34,8 +34,8 @@ void FltkWidgetSet::Initialize(const std::string& programName)
             + (name && *name ? std::string(" \"") + name + "\"" : std::string(" (DISPLAY is not set)")));
     }
     fl_open_display(display);
-    // The classic, unthemed look: no scheme, the classic scheme's colours, no visible focus box of FLTK's own (the
-    // controls draw theirs).
+    // The classic, unthemed look: no scheme and the classic scheme's colours. Keyboard focus stays on (the controls
+    // draw their own focus marks).
     Fl::scheme("none");
     Fl::visible_focus(1);
     Fl::background(0xC0, 0xC0, 0xC0);
