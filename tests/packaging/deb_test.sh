@@ -5,6 +5,7 @@
 # simulation).
 #   deb_test.sh BUILD_DIR WORK_DIR VERSION APP_ID FONT_PACKAGES
 set -euo pipefail
+# shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
 build=$1 work=$2 version=$3 id=$4 fonts=$5
 
@@ -80,4 +81,4 @@ $simulation"
 build_only=$(grep -E -- '-dev$|^(gcc|g\+\+|cpp|make|cmake)(-[0-9]+)?$' <<<"$pulled" || true)
 [[ -z "$build_only" ]] || fail "installing $deb pulls in build tools: $build_only"
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"
-echo "a fresh system installs $(wc -l <<<"$pulled") packages: $(echo $pulled)"
+echo "a fresh system installs $(wc -l <<<"$pulled") packages: $(tr "\n" " " <<<"$pulled")"

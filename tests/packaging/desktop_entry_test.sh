@@ -3,6 +3,7 @@
 # the game categories, the icon of the theme and a command line that starts the installed program.
 #   desktop_entry_test.sh PREFIX APP_ID
 set -euo pipefail
+# shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
 prefix=$1 id=$2
 entry="$prefix/share/applications/$id.desktop"

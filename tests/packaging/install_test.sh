@@ -4,6 +4,7 @@
 # program icon at their sizes.
 #   install_test.sh BUILD_DIR PREFIX APP_ID ICON_FILE
 set -euo pipefail
+# shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 id=$3 icon=$4
 
@@ -41,7 +42,7 @@ for size in 16 24 32 48; do
     [[ "$width $height" == "$size $size" ]] || fail "$png is ${width}x$height, not ${size}x$size"
     frame=$(true_colour_frame "$size")
     [[ -n "$frame" ]] || fail "$icon has no 32-bit image of ${size}x$size"
-    differing=$(compare -metric AE "$icon[$frame]" "$png" null: 2>&1 || true)
-    [[ "$differing" == "0" ]] || fail "$png differs from image $frame of $icon in $differing pixels"
+    differing=$(compare -metric AE "${icon}[$frame]" "$png" null: 2>&1 || true)
+    [[ "$differing" == "0" ]] || fail "$png differs from image $frame of ${icon} in $differing pixels"
 done
 echo "installed into $prefix: $(echo "$actual" | wc -l) files, icons equal to the .ico's 32-bit images"

@@ -4,6 +4,7 @@
 #   installed_smoke_test.sh PREFIX APP_ID SCENARIO
 # The scenario takes the program from ZELTA_PROGRAM; the rest of its environment comes from CTest.
 set -euo pipefail
+# shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
 prefix=$1 id=$2 scenario=$3
 entry="$prefix/share/applications/$id.desktop"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the packaging tests (bash, sourced): failing with a clear message and reading the installed files.
 
 fail() {

@@ -5,6 +5,7 @@
 # Run on a private X server (tools/with-xvfb.sh).
 #   menu_launch_test.sh PREFIX APP_ID
 set -euo pipefail
+# shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
 prefix=$1 id=$2
 entry="$prefix/share/applications/$id.desktop"

@@ -3,6 +3,7 @@
 # installed tree, and names the desktop entry and the screenshot that this build made.
 #   metainfo_test.sh PREFIX APP_ID SCREENSHOT
 set -euo pipefail
+# shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
 prefix=$1 id=$2 screenshot=$3
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"

@@ -4,6 +4,7 @@
 # Run on a private X server without a window manager (tools/with-xvfb.sh), so that the picture is the client area.
 #   screenshot.sh PROGRAM OUTPUT.png
 set -euo pipefail
+# shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$1 output=$2
 

@@ -3,6 +3,7 @@
 # alone, at its top, linked against no MinGW runtime DLL, so that unpacking it anywhere gives a program that runs.
 #   zip_test.sh BUILD_DIR WORK_DIR VERSION OBJDUMP
 set -euo pipefail
+# shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
 build=$1 work=$2 version=$3 objdump=$4
 
@@ -23,4 +24,4 @@ mkdir "$work/unpacked"
 dlls=$("$objdump" -p "$work/unpacked/ktr-zelta.exe" | sed -nE 's/^\s*DLL Name: (.*)$/\1/p')
 runtime=$(grep -iE '^(libstdc\+\+|libgcc|libwinpthread|libssp)' <<<"$dlls" || true)
 [[ -z "$runtime" ]] || fail "ktr-zelta.exe needs MinGW runtime DLLs the archive does not hold: $runtime"
-echo "$(basename "$archive"): $(stat -c %s "$archive") bytes; ktr-zelta.exe imports $(echo $dlls)"
+echo "$(basename "$archive"): $(stat -c %s "$archive") bytes; ktr-zelta.exe imports $(tr "\n" " " <<<"$dlls")"
