@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Wine prefix of the project's tests, once, and reuses it afterwards: 32-bit, no theme, the classic
 # colours (button face 192,192,192), so that every window and box shows the system's classic, unthemed controls.
-# The prefix is made again when its settings (the registry file below, the Wine version) change. Safe to call from
+# The prefix is made again when its settings (the registry file below, the Wine version, its fonts) change. Safe to call from
 # several processes at once.
 #   tools/wine-prefix.sh
 set -euo pipefail
@@ -12,7 +12,8 @@ source "$tools_dir/wine-env.sh"
 registry_settings() {
     sed -n '/^Windows Registry Editor/,/^REG$/p' "$0" | sed '$d'
 }
-stamp_value=$( (registry_settings; echo "$WINEARCH"; wine --version) | sha256sum | cut -c1-16)
+fonts=/usr/share/wine/fonts
+stamp_value=$( (registry_settings; echo "$WINEARCH"; wine --version; ls "$fonts") | sha256sum | cut -c1-16)
 stamp="$WINEPREFIX/.ktr-zelta-stamp"
 [[ -f "$stamp" && "$(cat "$stamp")" == "$stamp_value" ]] && exit 0
 
@@ -26,6 +27,9 @@ wineserver -k 2>/dev/null 9>&- || true
 rm -rf "$WINEPREFIX"
 wineboot -i </dev/null >/dev/null 2>&1 9>&-
 wineserver -w
+# Wine's own fonts (Debian's fonts-wine) where the registry expects them: "MS Sans Serif" is the bitmap font of
+# sserife.fon, as on a classic system; without the files Wine substitutes another family with other metrics.
+cp "$fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
 reg=$(mktemp --suffix=.reg)
 trap 'rm -f "$reg"' EXIT
