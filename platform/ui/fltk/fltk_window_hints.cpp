@@ -42,6 +42,27 @@ bool HasWindowProperty(Display* display, Window window, Atom property)
     return type != None;
 }
 
+// Whether a window's ATOM[] property (such as the root's _NET_SUPPORTED) holds the atom.
+bool ListsAtom(Display* display, Window window, Atom property, Atom atom)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 4096, False, XA_ATOM, &type, &format, &count, &after, &data)
+            != Success
+        || !data)
+        return false;
+    bool listed = false;
+    if (format == 32) {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && !listed; ++i)
+            listed = atoms[i] == atom;
+    }
+    XFree(data);
+    return listed;
+}
+
 } // namespace
 
 void FltkAtoms::Intern(Display* display)
@@ -49,9 +70,10 @@ void FltkAtoms::Intern(Display* display)
     char* names[] = { const_cast<char*>("_MOTIF_WM_HINTS"), const_cast<char*>("_NET_WM_STATE"),
         const_cast<char*>("_NET_WM_STATE_ABOVE"), const_cast<char*>("_NET_ACTIVE_WINDOW"),
         const_cast<char*>("WM_STATE"), const_cast<char*>("_NET_FRAME_EXTENTS"),
-        const_cast<char*>("_NET_REQUEST_FRAME_EXTENTS"), const_cast<char*>("_NET_SUPPORTING_WM_CHECK") };
-    Atom atoms[8] = {};
-    XInternAtoms(display, names, 8, False, atoms);
+        const_cast<char*>("_NET_REQUEST_FRAME_EXTENTS"), const_cast<char*>("_NET_SUPPORTING_WM_CHECK"),
+        const_cast<char*>("_NET_SUPPORTED") };
+    Atom atoms[9] = {};
+    XInternAtoms(display, names, 9, False, atoms);
     MotifWmHints = atoms[0];
     NetWmState = atoms[1];
     NetWmStateAbove = atoms[2];
@@ -60,6 +82,7 @@ void FltkAtoms::Intern(Display* display)
     NetFrameExtents = atoms[5];
     NetRequestFrameExtents = atoms[6];
     NetSupportingWmCheck = atoms[7];
+    NetSupported = atoms[8];
 }
 
 void SetWindowBoxes(Display* display, Window window, const WindowBoxes& boxes, const FltkAtoms& atoms)
@@ -90,7 +113,8 @@ FrameExtents RequestFrameExtents(
 {
     FrameExtents frame;
     Window root = DefaultRootWindow(display);
-    if (!HasWindowProperty(display, root, atoms.NetSupportingWmCheck))
+    if (!HasWindowProperty(display, root, atoms.NetSupportingWmCheck)
+        || !ListsAtom(display, root, atoms.NetSupported, atoms.NetRequestFrameExtents))
         return frame;
 
     // A window of the same size and boxes, never mapped, for the window manager to measure.
@@ -105,12 +129,18 @@ FrameExtents RequestFrameExtents(
         sizes.min_height = sizes.max_height = height;
         XSetWMNormalHints(display, question, &sizes);
     }
-    SendState(display, question, atoms.NetRequestFrameExtents, 0, 0, 0, 0);
-    XFlush(display);
 
-    // The answer comes as a change of the property; a window manager that does not answer is not waited for long.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (std::chrono::steady_clock::now() < deadline) {
+    // The answer comes as a change of the property. A window manager that is still starting may drop the question:
+    // it is asked again now and then; one that never answers is not waited for long.
+    auto now = std::chrono::steady_clock::now();
+    auto deadline = now + std::chrono::seconds(3);
+    auto askAgain = now;
+    while (now < deadline) {
+        if (now >= askAgain) {
+            SendState(display, question, atoms.NetRequestFrameExtents, 0, 0, 0, 0);
+            XFlush(display);
+            askAgain = now + std::chrono::milliseconds(200);
+        }
         XEvent event;
         if (XCheckTypedWindowEvent(display, question, PropertyNotify, &event)
             && event.xproperty.atom == atoms.NetFrameExtents) {
@@ -133,6 +163,7 @@ FrameExtents RequestFrameExtents(
         }
         pollfd connection { ConnectionNumber(display), POLLIN, 0 };
         poll(&connection, 1, 20);
+        now = std::chrono::steady_clock::now();
     }
     XDestroyWindow(display, question);
     XFlush(display);

@@ -15,6 +15,7 @@ struct FltkAtoms {
     Atom NetFrameExtents = None;
     Atom NetRequestFrameExtents = None;
     Atom NetSupportingWmCheck = None;
+    Atom NetSupported = None;
 
     void Intern(Display* display);
 };
@@ -41,7 +42,7 @@ struct FrameExtents {
 
 // The frame the window manager would give a window of that size and those boxes, asked before any such window is
 // mapped (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS on a window made for the question). All zero
-// when no window manager runs; then a window has no frame.
+// when no window manager runs (then a window has no frame) or when it does not answer such questions.
 FrameExtents RequestFrameExtents(
     Display* display, const WindowBoxes& boxes, int width, int height, const FltkAtoms& atoms);
 // Asks the window manager to add (or remove) the stay-on-top state.
