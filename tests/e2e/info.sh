@@ -106,3 +106,23 @@ move_window() {
         sleep 0.05
     done
 }
+
+# The actions the window manager offers for a window (_NET_WM_ALLOWED_ACTIONS), one a line.
+allowed_actions() {
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/^_NET_WM_ALLOWED_ACTIONS(ATOM) = //p' | tr -d ' ' |
+        tr ',' '\n'
+}
+
+# Fails unless the window manager offers (with "+NAME") or withholds (with "-NAME") each _NET_WM_ACTION_NAME.
+expect_actions() {
+    local window=$1 what=$2 actions spec
+    shift 2
+    actions=$(allowed_actions "$window")
+    for spec in "$@"; do
+        case $spec in
+        +*) grep -qx "_NET_WM_ACTION_${spec#+}" <<<"$actions" || fail "$what: the window cannot ${spec#+}" ;;
+        -*) grep -qx "_NET_WM_ACTION_${spec#-}" <<<"$actions" && fail "$what: the window can ${spec#-}" ;;
+        esac
+    done
+    return 0
+}

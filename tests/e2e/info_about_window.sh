@@ -15,6 +15,8 @@ about=$(open_from_board $sobre_x $sobre_y "$about_title")
 read -r _ _ w h <<<"$(window_geometry "$about")"
 [[ "$w $h" == "379 365" ]] || fail "the about window's client area is ${w}x$h, expected 379x365"
 expect_centred "$about" "the about window" 15
+# A fixed dialog frame. (Openbox offers minimise whatever a window asks.)
+expect_actions "$about" "the about window" -RESIZE -MAXIMIZE_HORZ -MAXIMIZE_VERT +CLOSE
 wait_wm_state "$about" _NET_WM_STATE_ABOVE "" "the about window is not a stay-on-top window"
 
 # Both windows open in the middle of the screen; the about window goes to the top-left corner, off the board, and

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The help window under a window manager: "AJUDA" opens it centred on the screen, 509 x 287 with its frame, with the
-# focus on "FECHAR", so Enter right after it opens closes it; it reopens where it was, also after it was moved;
-# "AJUDA" while it is open keeps one window; a minimised help window stays minimised when "AJUDA" is pressed.
+# The help window under a window manager: "AJUDA" opens it centred on the screen, 509 x 287 with its frame, resizable
+# with minimise, maximise and close boxes, with the focus on "FECHAR", so Enter right after it opens closes it; it
+# reopens where it was, also after it was moved; "AJUDA" while it is open keeps one window; a minimised help window
+# stays minimised when "AJUDA" is pressed.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 source "$(dirname "$0")/info.sh"
@@ -16,6 +17,7 @@ read -r sw sh <<<"$(screen_size)"
 dx=$((2 * ox + ow - sw)) dy=$((2 * oy + oh - sh))
 ((${dx#-} <= 2 && ${dy#-} <= 2)) || fail "the help window's frame is not centred on the ${sw}x$sh screen: at $ox,$oy"
 first=$(window_geometry "$help")
+expect_actions "$help" "the help window" +RESIZE +MAXIMIZE_HORZ +MAXIMIZE_VERT +MINIMIZE +CLOSE
 note "the help window opened centred: ${ow}x$oh at $ox,$oy with its frame"
 
 # The close button has the focus: Enter right after the window opens closes it.
