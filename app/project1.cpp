@@ -13,11 +13,10 @@
 
 int main()
 {
+    TApplication application;
+    Application->OnException = [](const std::string& message) { ShowErrorBox(ErrorBoxText(message)); };
     try {
         GetFormatSettings();
-        TApplication application;
-        Application->OnException = [](const std::string& message) { ShowErrorBox(ErrorBoxText(message)); };
-
         Application->Initialize();
         Application->SetTitle("KTR - GAME ZELTA");
         Application->CreateForm(Form1);
@@ -25,8 +24,17 @@ int main()
         Application->CreateForm(Form3);
         Application->Run();
     } catch (const std::exception& error) {
-        // Before the event loop runs (no display, a broken description) there is no window to speak in.
+        // An error at start-up ends the program: without a display (or before it is open) it is said on stderr;
+        // once the display is open (a broken description or picture) also in the error box, for a player who
+        // started the game from a menu and sees no terminal.
         std::fprintf(stderr, "ktr-zelta: %s\n", error.what());
+        if (Application->Initialized()) {
+            try {
+                Application->ShowException(error.what());
+            } catch (const std::exception& boxError) {
+                std::fprintf(stderr, "ktr-zelta: %s\n", boxError.what());
+            }
+        }
         return 1;
     }
     return 0;

@@ -34,6 +34,7 @@ void TApplication::Initialize()
 {
     widgets_->Initialize("ktr-zelta");
     widgets_->SetEventGuard(this);
+    initialized_ = true;
     // The program icon MAINICON, on every window.
     widgets_->SetApplicationIcon(DecodeIco(FindEmbeddedResource("mainicon.ico"), "mainicon.ico"));
 }

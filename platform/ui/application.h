@@ -25,6 +25,8 @@ public:
 
     // Connects to the display and loads the program icon MAINICON. Raises Exception when there is no display.
     void Initialize();
+    // Whether Initialize succeeded: the display is open and boxes can be shown.
+    bool Initialized() const { return initialized_; }
 
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
@@ -71,6 +73,7 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     bool terminated_ = false;
+    bool initialized_ = false;
 };
 
 // The one application object.
