@@ -33,4 +33,12 @@ expect_no_window "$box_title" 1
 expect_ring "$board" "after the closing message was dismissed" "${won[@]}"
 expect_fields_filled "$board" "after the closing message was dismissed"
 program_running || fail "the program ended after the closing message"
+
+# A window manager hands the focus back to the board when the box goes, to SOMAR, which had it: nine Tabs then
+# reach REINICIAR, and Space presses it.
+if window_manager_running; then
+    press Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+    expect_ring "$board" "after Tab to REINICIAR and Space" "${empty_ring[@]}"
+    expect_fields_empty "$board" "after Tab to REINICIAR and Space"
+fi
 note "passed"
