@@ -1,0 +1,307 @@
+// The Win32 backend with the real windows of the game: the system's classic control classes and styles, keyboard
+// navigation, Enter on a button, capitals in the fields, the two boxes, the stay-on-top window lowered below a box,
+// and the decimal separator reread when the regional settings change.
+
+#include "board/unit1.h"
+#include "check/sum_check.h"
+#include "info/unit3.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/win32/win32_control.h"
+#include "platform/ui/win32/win32_form.h"
+#include "tests/unit/check_recording_view.h"
+
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+class Win32Environment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        application_ = new TApplication;
+        Application->OnException = [](const std::string& message) { Errors().push_back(message); };
+        Application->Initialize();
+        Application->SetTitle("KTR - GAME ZELTA");
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form3);
+        Form1->Show();
+        Application->ProcessMessages();
+    }
+    void TearDown() override { delete application_; }
+    static std::vector<std::string>& Errors()
+    {
+        static std::vector<std::string> errors;
+        return errors;
+    }
+
+private:
+    TApplication* application_ = nullptr;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new Win32Environment);
+
+HWND HandleOf(TControl& control)
+{
+    return static_cast<Win32ControlPeer*>(control.Peer())->Handle();
+}
+
+HWND HandleOf(TForm& form)
+{
+    return static_cast<Win32FormPeer&>(form.Peer()).Handle();
+}
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+DWORD StyleOf(HWND window)
+{
+    return static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+}
+
+void Settle()
+{
+    Application->ProcessMessages();
+}
+
+// A key as the system queues it for the window with the focus.
+void PressKey(WPARAM key)
+{
+    PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
+    Settle();
+}
+
+void TypeChar(wchar_t character)
+{
+    PostMessageW(GetFocus(), WM_CHAR, character, 1);
+    Settle();
+}
+
+class Win32Backend : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Win32Environment::Errors().clear();
+        SetForegroundWindow(HandleOf(*Form1));
+        for (TEdit* field : { Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6,
+                 Form1->Edit7, Form1->Edit8 })
+            field->SetText("");
+        Settle();
+    }
+};
+
+TEST_F(Win32Backend, ControlsAreTheSystemsClassicControls)
+{
+    const HWND button = HandleOf(*Form1->Button2);
+    EXPECT_EQ(ClassOf(button), L"Button");
+    EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON)) << "not focused: a plain button";
+    wchar_t caption[16] = {};
+    GetWindowTextW(button, caption, 16);
+    EXPECT_STREQ(caption, L"REINICIAR");
+
+    const HWND field = HandleOf(*Form1->Edit1);
+    EXPECT_EQ(ClassOf(field), L"Edit");
+    EXPECT_NE(StyleOf(field) & ES_UPPERCASE, 0u);
+    EXPECT_EQ(StyleOf(field) & ES_MULTILINE, 0u);
+
+    const HWND marker = HandleOf(*Form1->Image1);
+    EXPECT_EQ(ClassOf(marker), L"Static");
+    EXPECT_EQ(StyleOf(marker) & SS_TYPEMASK, static_cast<DWORD>(SS_OWNERDRAW));
+}
+
+TEST_F(Win32Backend, LaterControlsLieAboveEarlierOnes)
+{
+    // Image1 (a red marker) is made before Image34 (the blue marker over it) and before the fields and buttons.
+    const HWND red = HandleOf(*Form1->Image1);
+    const HWND blue = HandleOf(*Form1->Image34);
+    bool blueSeen = false;
+    for (HWND child = GetWindow(HandleOf(*Form1), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (child == blue)
+            blueSeen = true;
+        if (child == red) {
+            EXPECT_TRUE(blueSeen) << "the red marker lies above the blue one";
+            return;
+        }
+    }
+    FAIL() << "Image1 is not a child of the board window";
+}
+
+TEST_F(Win32Backend, TheFocusedButtonTakesTheHeavierFrameAndTabWalksEveryControl)
+{
+    Form1->Button1->SetFocus();
+    Settle();
+    ASSERT_EQ(GetFocus(), HandleOf(*Form1->Button1));
+    EXPECT_EQ(StyleOf(HandleOf(*Form1->Button1)) & BS_TYPEMASK, static_cast<DWORD>(BS_DEFPUSHBUTTON));
+
+    std::vector<HWND> visited;
+    for (int press = 0; press < 12; ++press) {
+        PressKey(VK_TAB);
+        visited.push_back(GetFocus());
+        if (press == 0) {
+            EXPECT_EQ(StyleOf(HandleOf(*Form1->Button1)) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON))
+                << "the frame goes with the focus";
+        }
+    }
+    EXPECT_EQ(visited.back(), HandleOf(*Form1->Button1)) << "twelve presses of Tab come back to the start";
+    std::vector<HWND> distinct = visited;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()) - distinct.begin(), 12)
+        << "eight fields and four buttons, each once";
+}
+
+TEST_F(Win32Backend, TabIntoAFieldSelectsItsWholeText)
+{
+    Form1->Edit1->SetText("12");
+    Form1->Edit1->SetFocus();
+    Settle();
+    // Walk once around to come into the field from the keyboard.
+    for (int press = 0; press < 12; ++press)
+        PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), HandleOf(*Form1->Edit1));
+    DWORD start = 0, end = 0;
+    SendMessageW(HandleOf(*Form1->Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 2u);
+}
+
+TEST_F(Win32Backend, TypedLettersBecomeCapitalsAndReachTheComponent)
+{
+    Form1->Edit2->SetFocus();
+    Settle();
+    for (wchar_t character : std::wstring(L"a\u00e7\u00e3"))
+        TypeChar(character);
+    EXPECT_EQ(Form1->Edit2->Text(), "A\u00c7\u00c3");
+}
+
+TEST_F(Win32Backend, EnterPressesTheFocusedButtonAndDoesNothingInAField)
+{
+    Form1->Edit1->SetText("7");
+    Form1->Edit3->SetFocus();
+    Settle();
+    PressKey(VK_RETURN);
+    EXPECT_EQ(Form1->Edit1->Text(), "7") << "Enter in a field";
+    EXPECT_EQ(GetFocus(), HandleOf(*Form1->Edit3));
+
+    Form1->Button2->SetFocus(); // REINICIAR
+    Settle();
+    PressKey(VK_RETURN);
+    EXPECT_EQ(Form1->Edit1->Text(), "") << "Enter on the reset button empties the fields";
+    EXPECT_TRUE(Win32Environment::Errors().empty());
+}
+
+// What a box looks like while it is open, seen from a timer that then dismisses it.
+struct BoxSeen {
+    bool Found = false;
+    bool HasIcon = false;
+    std::wstring Text;
+    bool AboutOnTop = true;
+    bool BoardEnabled = true;
+};
+BoxSeen* CurrentBox = nullptr;
+
+BOOL CALLBACK FindIconAndText(HWND child, LPARAM)
+{
+    if (ClassOf(child) == L"Static") {
+        if ((StyleOf(child) & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child)
+            && SendMessageW(child, STM_GETICON, 0, 0) != 0)
+            CurrentBox->HasIcon = true;
+        wchar_t text[256] = {};
+        GetWindowTextW(child, text, 256);
+        if (text[0])
+            CurrentBox->Text = text;
+    }
+    return TRUE;
+}
+
+void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND box = FindWindowW(L"#32770", L"KTR - GAME ZELTA");
+    if (!box)
+        return;
+    KillTimer(nullptr, timer);
+    CurrentBox->Found = true;
+    EnumChildWindows(box, FindIconAndText, 0);
+    CurrentBox->AboutOnTop = (GetWindowLongW(HandleOf(*Form3), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    CurrentBox->BoardEnabled = IsWindowEnabled(HandleOf(*Form1)) != 0;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+BoxSeen ShowBoxAndLook(bool error, const std::string& text)
+{
+    BoxSeen seen;
+    CurrentBox = &seen;
+    SetTimer(nullptr, 0, 50, LookAtTheBox);
+    if (error)
+        ShowErrorBox(text);
+    else
+        ShowMessage(text);
+    CurrentBox = nullptr;
+    return seen;
+}
+
+TEST_F(Win32Backend, TheBoxesAreModalTheErrorBoxHasTheStopIconAndTheAboutWindowGoesDownMeanwhile)
+{
+    Form3->Show();
+    Settle();
+    ASSERT_NE(GetWindowLongW(HandleOf(*Form3), GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "the about window stays on top";
+
+    const BoxSeen message = ShowBoxAndLook(false, "PARAB\u00c9NS VOC\u00ca ACABA DE GANHAR.");
+    ASSERT_TRUE(message.Found) << "no box captioned with the application title";
+    EXPECT_EQ(message.Text, L"PARAB\u00c9NS VOC\u00ca ACABA DE GANHAR.");
+    EXPECT_FALSE(message.HasIcon);
+    EXPECT_FALSE(message.AboutOnTop);
+    EXPECT_FALSE(message.BoardEnabled) << "the board takes no input while a box is open";
+
+    const BoxSeen error = ShowBoxAndLook(true, "Floating point overflow.");
+    ASSERT_TRUE(error.Found);
+    EXPECT_EQ(error.Text, L"Floating point overflow.");
+    EXPECT_TRUE(error.HasIcon);
+    EXPECT_FALSE(error.AboutOnTop);
+
+    EXPECT_NE(GetWindowLongW(HandleOf(*Form3), GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "raised again after the box";
+    EXPECT_TRUE(IsWindowEnabled(HandleOf(*Form1)));
+    Form3->Hide();
+    Settle();
+}
+
+// Sets the user's decimal separator as the regional settings do, and tells the program's windows.
+void ChangeDecimalSeparator(const wchar_t* separator)
+{
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator));
+    SendMessageW(HandleOf(*Form1), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+}
+
+TEST_F(Win32Backend, ARegionalSettingsChangeTakesEffectAtTheNextCheck)
+{
+    wchar_t original[8] = {};
+    ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, original, 8), 0);
+    const std::array<std::string, 8> commaSquare { "4,1", "6,7", "4,2", "5,1", "4,9", "5,8", "3,3", "5,9" };
+
+    ChangeDecimalSeparator(L",");
+    EXPECT_EQ(FormatSettings.DecimalSeparator, ',');
+    RecordingView first(commaSquare);
+    RunCheck(first);
+    const std::string closing = "message N\u00c3O FOI DESTA VEZ. TENTE NOVAMENTE.\n";
+    const std::string trace = first.Trace();
+    EXPECT_EQ(trace.substr(trace.size() - std::min(trace.size(), closing.size())), closing);
+
+    ChangeDecimalSeparator(L".");
+    EXPECT_EQ(FormatSettings.DecimalSeparator, '.');
+    RecordingView second(commaSquare);
+    EXPECT_THROW(RunCheck(second), EConvertError) << "the comma is no longer the separator";
+
+    ChangeDecimalSeparator(original);
+}
+
+} // namespace
