@@ -83,6 +83,33 @@ TEST_F(HelpWindow, LabelSizesItselfToFourteenLinesAboveTheCloseButton)
     EXPECT_GT(label.Width(), 400) << "the longest line is much wider than the label's designed caption";
 }
 
+TEST_F(HelpWindow, LabelDrawsFourteenLinesFromItsTopLeftCorner)
+{
+    ShowAndPaint(*Form2);
+    RgbImage screen = Form2->Peer().CaptureClientArea();
+    ASSERT_GT(screen.Height, Form2->Button1->Top());
+    // The text's ink, above the close button.
+    int left = screen.Width, top = screen.Height, bottom = -1;
+    for (int y = 0; y < Form2->Button1->Top(); ++y)
+        for (int x = 0; x < screen.Width; ++x)
+            if (PixelAt(screen, x, y) != 0xC0C0C0u) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const TLabel& label = *Form2->Label1;
+    int lineHeight = Application->Widgets().TextHeight(
+        TFont { label.Font().Name, Application->Widgets().ScreenFontHeight(label.Font()), false, clWindowText });
+    ASSERT_GE(bottom, 0) << "the help window shows no text";
+    EXPECT_GE(left, 10);
+    EXPECT_LE(left, 12) << "the first letters start at the label's left edge, 10";
+    EXPECT_GE(top, 10);
+    EXPECT_LT(top, 10 + lineHeight) << "the first line starts at the label's top, 10";
+    // The last ink is that of line 14, "KTR - ZELTA GAME - 1.0".
+    EXPECT_GE(bottom, 10 + 13 * lineHeight);
+    EXPECT_LT(bottom, 10 + 14 * lineHeight);
+}
+
 TEST_F(HelpWindow, CloseButtonHasItsPlaceAndCaption)
 {
     EXPECT_EQ(Form2->Button1->Caption(), "FECHAR");
