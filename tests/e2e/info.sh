@@ -115,13 +115,13 @@ allowed_actions() {
 
 # Fails unless the window manager offers (with "+NAME") or withholds (with "-NAME") each _NET_WM_ACTION_NAME.
 expect_actions() {
-    local window=$1 what=$2 actions spec
+    local window=$1 what=$2 actions wanted
     shift 2
     actions=$(allowed_actions "$window")
-    for spec in "$@"; do
-        case $spec in
-        +*) grep -qx "_NET_WM_ACTION_${spec#+}" <<<"$actions" || fail "$what: the window cannot ${spec#+}" ;;
-        -*) grep -qx "_NET_WM_ACTION_${spec#-}" <<<"$actions" && fail "$what: the window can ${spec#-}" ;;
+    for wanted in "$@"; do
+        case $wanted in
+        +*) grep -qx "_NET_WM_ACTION_${wanted#+}" <<<"$actions" || fail "$what: the window cannot ${wanted#+}" ;;
+        -*) grep -qx "_NET_WM_ACTION_${wanted#-}" <<<"$actions" && fail "$what: the window can ${wanted#-}" ;;
         esac
     done
     return 0
