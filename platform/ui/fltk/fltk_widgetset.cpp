@@ -113,10 +113,8 @@ TRect FltkWidgetSet::MeasureText(const TFont& screenFont, const std::string& tex
     fonts_.Select(screenFont);
     int width = maxWidth;
     int height = 0;
+    // A final line break ends the last line; it starts no new one.
     fl_measure(lines.c_str(), width, height, 0);
-    // fl_measure ignores a final line break; the classic label counts the empty line after it.
-    if (!lines.empty() && lines.back() == '\n')
-        height += fl_height();
     return { 0, 0, width, height };
 }
 
