@@ -2,6 +2,7 @@
 
 #include "platform/rtl/resources.h"
 #include "platform/ui/formats/ico_decoder.h"
+#include "platform/ui/same_name.h"
 
 #include <cstdio>
 
@@ -69,7 +70,7 @@ void TApplication::ProcessMessages()
 TForm* TApplication::FindForm(std::string_view name) const
 {
     for (auto& form : forms_)
-        if (form->Name() == name)
+        if (SameName(form->Name(), name))
             return form.get();
     return nullptr;
 }

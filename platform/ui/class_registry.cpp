@@ -2,6 +2,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/same_name.h"
 
 #include <vector>
 
@@ -37,7 +38,7 @@ void RegisterControlClass(ControlClass controlClass)
 const ControlClass* FindControlClass(std::string_view name)
 {
     for (const ControlClass& controlClass : Registry())
-        if (controlClass.Name == name)
+        if (SameName(controlClass.Name, name))
             return &controlClass;
     return nullptr;
 }

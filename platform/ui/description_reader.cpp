@@ -3,6 +3,7 @@
 #include "platform/ui/class_registry.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/same_name.h"
 
 #include <map>
 
@@ -11,7 +12,7 @@ namespace {
 template<class T> const PropertyEntry<T>* FindProperty(const PropertyTable<T>& table, std::string_view name)
 {
     for (const PropertyEntry<T>& entry : table)
-        if (entry.Name == name)
+        if (SameName(entry.Name, name))
             return &entry;
     return nullptr;
 }
@@ -46,7 +47,7 @@ void ApplyControlProperties(TForm& form, TControl& control, const ControlClass& 
 void ReadFormDescription(TForm& form, std::string_view description, const std::string& fileName)
 {
     DescriptionObject root = ParseDescription(description, fileName);
-    if (root.ClassName != form.ClassName())
+    if (!SameName(root.ClassName, form.ClassName()))
         throw EDescriptionError(
             fileName, root.Line, "the description is of class " + root.ClassName + ", not " + form.ClassName());
     form.SetName(root.Name);

@@ -3,6 +3,7 @@
 #include "platform/rtl/resources.h"
 #include "platform/ui/application.h"
 #include "platform/ui/description_reader.h"
+#include "platform/ui/same_name.h"
 
 #include <algorithm>
 
@@ -243,7 +244,7 @@ void TForm::BringToFront()
 TControl* TForm::FindComponent(std::string_view name) const
 {
     for (auto& control : controls_)
-        if (control->Name() == name)
+        if (SameName(control->Name(), name))
             return control.get();
     return nullptr;
 }
@@ -283,13 +284,13 @@ const PropertyTable<TForm>& TForm::Properties()
                 [](TForm& form, const DescriptionValue& value, const PropertyContext& context) {
                     TBorderIcons icons { false, false, false, false };
                     for (const std::string& item : SetValue(value, context)) {
-                        if (item == "biSystemMenu")
+                        if (SameName(item, "biSystemMenu"))
                             icons.biSystemMenu = true;
-                        else if (item == "biMinimize")
+                        else if (SameName(item, "biMinimize"))
                             icons.biMinimize = true;
-                        else if (item == "biMaximize")
+                        else if (SameName(item, "biMaximize"))
                             icons.biMaximize = true;
-                        else if (item == "biHelp")
+                        else if (SameName(item, "biHelp"))
                             icons.biHelp = true;
                         else
                             context.Fail("unknown border icon " + item);

@@ -1,9 +1,11 @@
 #include "platform/ui/form_bindings.h"
 
+#include "platform/ui/same_name.h"
+
 const FormBindings::Control* FormBindings::FindControl(std::string_view name) const
 {
     for (const Control& control : Controls)
-        if (control.Name == name)
+        if (SameName(control.Name, name))
             return &control;
     return nullptr;
 }
@@ -11,7 +13,7 @@ const FormBindings::Control* FormBindings::FindControl(std::string_view name) co
 const FormBindings::Handler* FormBindings::FindHandler(std::string_view name) const
 {
     for (const Handler& handler : Handlers)
-        if (handler.Name == name)
+        if (SameName(handler.Name, name))
             return &handler;
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/formats/description_parser.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/notify_event.h"
+#include "platform/ui/same_name.h"
 
 #include <functional>
 #include <initializer_list>
@@ -41,7 +42,7 @@ template<class E> E EnumValue(const DescriptionValue& value, EnumNames<E> names,
 {
     std::string name = IdentifierValue(value, context);
     for (const auto& [text, item] : names)
-        if (text == name)
+        if (SameName(text, name))
             return item;
     context.Fail("unknown value " + name);
 }
@@ -85,7 +86,7 @@ template<class C, class E> auto EnumProperty(void (C::*setter)(E), EnumNames<E> 
     return [setter, table](auto& target, const DescriptionValue& value, const PropertyContext& context) {
         std::string name = IdentifierValue(value, context);
         for (const auto& [text, item] : table)
-            if (text == name)
+            if (SameName(text, name))
                 return (static_cast<C&>(target).*setter)(item);
         context.Fail("unknown value " + name);
     };
@@ -128,7 +129,7 @@ template<class T> void AddFontProperties(PropertyTable<T>& table)
         { "Font.Style", change([](TFont& font, const DescriptionValue& value, const PropertyContext& context) {
              font.Bold = false;
              for (const std::string& style : SetValue(value, context)) {
-                 if (style != "fsBold")
+                 if (!SameName(style, "fsBold"))
                      context.Fail("unsupported font style " + style);
                  font.Bold = true;
              }

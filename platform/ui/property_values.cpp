@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/property_table.h"
+#include "platform/ui/same_name.h"
 
 #include <limits>
 #include <utility>
@@ -65,9 +66,9 @@ int IntegerValue(const DescriptionValue& value, const PropertyContext& context)
 bool BooleanValue(const DescriptionValue& value, const PropertyContext& context)
 {
     std::string name = IdentifierValue(value, context);
-    if (name == "True")
+    if (SameName(name, "True"))
         return true;
-    if (name == "False")
+    if (SameName(name, "False"))
         return false;
     context.Fail("expected True or False, found " + name);
 }
@@ -100,7 +101,7 @@ TColor ColorValue(const DescriptionValue& value, const PropertyContext& context)
 {
     std::string name = IdentifierValue(value, context);
     for (const auto& [text, color] : ColorNames)
-        if (text == name)
+        if (SameName(text, name))
             return color;
     context.Fail("unknown colour " + name);
 }

@@ -138,6 +138,18 @@ std::string WithLine(int line, const std::string& text, const std::string& good 
     return result;
 }
 
+TEST(DescriptionReader, NamesAndIdentifiersIgnoreCaseAsInTheClassicSyntax)
+{
+    std::string description = WithLine(2, "  caption = 'Teste de descrição'",
+        WithLine(
+            6, "  color = CLSILVER", WithLine(13, "    transparent = true", WithLine(9, "  object label1: tlabel"))));
+    auto form = CreateTestForm(description);
+    EXPECT_EQ(form->Caption(), "Teste de descrição");
+    EXPECT_EQ(form->Color(), clSilver);
+    ASSERT_NE(form->Label1, nullptr);
+    EXPECT_TRUE(form->Label1->Transparent());
+}
+
 std::vector<BrokenCase> BrokenCases()
 {
     return {
