@@ -160,6 +160,19 @@ TEST_F(Win32Backend, TheFocusedButtonTakesTheHeavierFrameAndTabWalksEveryControl
         << "eight fields and four buttons, each once";
 }
 
+TEST_F(Win32Backend, ArrowKeysOnAButtonMoveTheFocusToItsNeighbours)
+{
+    Form1->Button2->SetFocus();
+    Settle();
+    PressKey(VK_DOWN);
+    const HWND next = GetFocus();
+    EXPECT_NE(next, HandleOf(*Form1->Button2));
+    PressKey(VK_UP);
+    EXPECT_EQ(GetFocus(), HandleOf(*Form1->Button2)) << "up goes back where down came from";
+    PressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), next) << "down goes where Tab goes";
+}
+
 TEST_F(Win32Backend, TabIntoAFieldSelectsItsWholeText)
 {
     Form1->Edit1->SetText("12");

@@ -365,6 +365,14 @@ bool Win32FormPeer::PressEnter(HWND focused)
     return IsClass(focused, L"EDIT") && !(GetWindowLongW(focused, GWL_STYLE) & ES_MULTILINE);
 }
 
+bool Win32FormPeer::PressArrow(HWND focused, bool backwards)
+{
+    if (!IsClass(focused, L"BUTTON"))
+        return false;
+    MoveFocus(backwards);
+    return true;
+}
+
 LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {

@@ -45,6 +45,9 @@ public:
     bool FocusFirst();
     // Enter pressed while the window has the focus: a focused button is pressed, a one-line field ignores it.
     bool PressEnter(HWND focused);
+    // An arrow key while a button has the focus moves the focus to the previous (left, up) or next control, as the
+    // dialog manager does; in a field the arrow keys move the caret.
+    bool PressArrow(HWND focused, bool backwards);
 
     HWND Handle() const { return window_; }
     // Called by the window procedure with the first message of the window, before CreateWindowExW returns.

@@ -218,6 +218,12 @@ bool Win32WidgetSet::PreTranslate(const MSG& message)
     }
     if (message.wParam == VK_RETURN && !control && !alt)
         return form->PressEnter(message.hwnd);
+    if (!control && !alt) {
+        if (message.wParam == VK_LEFT || message.wParam == VK_UP)
+            return form->PressArrow(message.hwnd, true);
+        if (message.wParam == VK_RIGHT || message.wParam == VK_DOWN)
+            return form->PressArrow(message.hwnd, false);
+    }
     return false;
 }
 

@@ -54,7 +54,8 @@ public:
 
 private:
     // Keys the classic dialog manager handles before a control sees them: Tab and Shift+Tab move the focus in the
-    // form's tab order, Enter presses the focused button and does nothing in a one-line field. True when consumed.
+    // form's tab order, Enter presses the focused button and does nothing in a one-line field, the arrow keys on a
+    // button move the focus to its neighbour. True when consumed.
     bool PreTranslate(const MSG& message);
     void Pump(const MSG& message);
 

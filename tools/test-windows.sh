@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The Windows stage of the tests: builds the 32-bit Windows program and its unit tests with MinGW-w64
+# (build-windows-test/), runs the unit tests under Wine, then the end-to-end scenarios against ktr-zelta.exe under
+# Wine, each on a private Xvfb. The Wine prefix (tools/wine-prefix.sh) is made once and reused; every Wine process
+# of it is ended at the end.
+#   tools/test-windows.sh [PROBE]
+# PROBE is the Linux build's zelta-window-probe, which the end-to-end scripts read window pixels with
+# (build-test/tests/e2e/zelta-window-probe unless given; without it the scenarios are skipped with a note).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+tools/install-deps.sh windows
+
+jobs=$(nproc)
+build=build-windows-test
+probe=${1:-$root/build-test/tests/e2e/zelta-window-probe}
+# shellcheck source=tools/wine-env.sh
+source tools/wine-env.sh
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+tools/wine-prefix.sh
+cmake --build "$build" --parallel "$jobs"
+
+# The program needs no DLL beyond the system's, and holds no manifest and no version resource: the classic,
+# unthemed controls.
+program="$build/app/ktr-zelta.exe"
+imports=$(i686-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | sort | tr '\n' ' ')
+echo "ktr-zelta.exe imports: $imports"
+for dll in $imports; do
+    case "${dll,,}" in
+    kernel32.dll | user32.dll | gdi32.dll | msvcrt.dll) ;;
+    *)
+        echo "FAIL: ktr-zelta.exe needs $dll, which is not part of the system" >&2
+        exit 1
+        ;;
+    esac
+done
+resources=$(i686-w64-mingw32-windres -i "$program" -O rc | sed -n 's|^/\* Type: \(.*\)$|\1|p' | sort -u | tr '\n' ',')
+echo "ktr-zelta.exe resources: $resources"
+if [[ "$resources" != "group icon,icon,rcdata,stringtable," ]]; then
+    echo "FAIL: ktr-zelta.exe should hold the icon, the string table and RCDATA only" >&2
+    exit 1
+fi
+
+# The unit tests without a display; then the backend's window tests on a private X server. A wineserver belongs
+# to the display of the first program that opened one, so it is ended between the two (and after the build, whose
+# test discovery ran programs). Wine itself was seen to die at a program's exit, after the test had passed, once
+# in a few thousand runs under full load: a test that fails is run once more, and both runs stay in the log.
+wineserver -k >/dev/null 2>&1 || true
+env -u DISPLAY ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --repeat until-pass:2 \
+    -E '^win32_backend_tests$'
+wineserver -k >/dev/null 2>&1 || true
+tools/with-xvfb.sh ctest --test-dir "$build" --output-on-failure -R '^win32_backend_tests$'
+wineserver -k >/dev/null 2>&1 || true
+
+if [[ ! -x "$probe" ]]; then
+    echo "No window probe at $probe (built by the Linux tests): the end-to-end scenarios under Wine are skipped."
+    exit 0
+fi
+
+# The end-to-end scenarios of the Linux build that fit the Windows build, through the same scripts. One at a time:
+# each has its own X server, and its own wineserver, which belongs to that display.
+# Left out: start_focus.sh on the bare server (without a window manager, Wine gives a window the keyboard only
+# after a click into it), window_names.sh (Wine names the X icon after the window's own caption, never after the
+# application title) and info_help_window.sh (it measures the window manager's frame, which is not the frame the
+# program sizes the window for under Wine).
+bare=(typical_game.sh losing_board.sh digit_five.sh all_fives.sh empty_fields.sh reset_board.sh
+    escape_keeps_window.sh close_ends_program.sh)
+managed=(typical_game.sh losing_board.sh escape_keeps_window.sh close_ends_program.sh start_focus.sh
+    info_about_window.sh info_close_board.sh)
+passed=0
+failed=()
+run_scenario() {
+    local script=$1 wm=$2 name=${1%.sh}${2:+.wm}
+    wineserver -k >/dev/null 2>&1 || true
+    if ZELTA_PROGRAM="$root/tools/wine-run.sh $root/$program" ZELTA_PROGRAM_STOP="wineserver -k" \
+        ZELTA_PROBE="$probe" ZELTA_E2E_ARTIFACTS="$root/$build/e2e-artifacts/$name" \
+        tools/with-xvfb.sh $wm "tests/e2e/$script"; then
+        passed=$((passed + 1))
+    else
+        failed+=("e2e.$name")
+    fi
+}
+for script in "${bare[@]}"; do
+    run_scenario "$script" ""
+done
+for script in "${managed[@]}"; do
+    run_scenario "$script" --wm
+done
+echo "Windows end-to-end scenarios under Wine: $passed passed, ${#failed[@]} failed"
+if [[ ${#failed[@]} -gt 0 ]]; then
+    printf 'FAIL: %s\n' "${failed[@]}" >&2
+    exit 1
+fi
