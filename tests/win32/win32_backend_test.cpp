@@ -213,6 +213,24 @@ TEST_F(Win32Backend, EnterPressesTheFocusedButtonAndDoesNothingInAField)
     EXPECT_TRUE(Win32Environment::Errors().empty());
 }
 
+unsigned PixelAt(const RgbImage& image, int x, int y)
+{
+    const std::size_t at
+        = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)) * 3;
+    return (unsigned { image.Rgb[at] } << 16) | (unsigned { image.Rgb[at + 1] } << 8) | image.Rgb[at + 2];
+}
+
+TEST_F(Win32Backend, TheClassicGreyBoardWithWhiteFieldsIsOnTheScreen)
+{
+    Settle();
+    const RgbImage image = Form1->Peer().CaptureClientArea();
+    ASSERT_EQ(image.Width, 141);
+    ASSERT_EQ(image.Height, 258);
+    EXPECT_EQ(PixelAt(image, 2, 2), 0xC0C0C0u) << "the button face of the classic scheme";
+    const TEdit& field = *Form1->Edit1;
+    EXPECT_EQ(PixelAt(image, field.Left() + field.Width() / 2, field.Top() + field.Height() / 2), 0xFFFFFFu);
+}
+
 // What a box looks like while it is open, seen from a timer that then dismisses it.
 struct BoxSeen {
     bool Found = false;
