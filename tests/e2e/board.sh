@@ -101,12 +101,12 @@ expect_ring() {
     local window=$1 what=$2
     shift 2
     [[ $# -eq 16 ]] || fail "expect_ring needs sixteen layers, got $#"
-    local ring specs=() layers=("$@")
+    local ring expected=() layers=("$@")
     for ring in "${!layers[@]}"; do
-        mapfile -t -O "${#specs[@]}" specs < <(ring_box_pixels "$ring" "${layers[$ring]}")
+        mapfile -t -O "${#expected[@]}" expected < <(ring_box_pixels "$ring" "${layers[$ring]}")
     done
-    mapfile -t -O "${#specs[@]}" specs < <(plate_pixels)
-    expect_pixels "$window" "$what (ring: ${layers[*]})" "${specs[@]}"
+    mapfile -t -O "${#expected[@]}" expected < <(plate_pixels)
+    expect_pixels "$window" "$what (ring: ${layers[*]})" "${expected[@]}"
 }
 
 # The layers a check leaves on the ring for the eight whole numbers given (fields 1 to 8): each line's two ends
@@ -138,9 +138,9 @@ ring_clear() { echo none none none none none none none none none none none none 
 
 # The board window is painted: the silver background and the exact centre plate.
 wait_painted() {
-    local specs
-    mapfile -t specs < <(plate_pixels)
-    expect_pixels "$1" "the board window painted" "2,2=$silver" "140,257=$silver" "${specs[@]}"
+    local expected
+    mapfile -t expected < <(plate_pixels)
+    expect_pixels "$1" "the board window painted" "2,2=$silver" "140,257=$silver" "${expected[@]}"
 }
 
 # Client rectangle inside field n's border: "X Y W H".

@@ -214,17 +214,17 @@ pixels() {
 expect_pixels() {
     local window=$1 what=$2 deadline
     shift 2
-    local specs=("$@") points=() spec actual mismatches
-    for spec in "${specs[@]}"; do
-        points+=("${spec%=*}")
+    local wanted=("$@") points=() pair actual mismatches
+    for pair in "${wanted[@]}"; do
+        points+=("${pair%=*}")
     done
     deadline=$(deadline_in "$wait_seconds")
     while :; do
         mapfile -t actual < <(pixels "$window" "${points[@]}")
         [[ ${#actual[@]} -eq ${#points[@]} ]] || fail "cannot read the pixels of window $window for $what"
         mismatches=()
-        for i in "${!specs[@]}"; do
-            [[ "${actual[$i]}" == "${specs[$i]#*=}" ]] || mismatches+=("${points[$i]} is ${actual[$i]}, expected ${specs[$i]#*=}")
+        for i in "${!wanted[@]}"; do
+            [[ "${actual[$i]}" == "${wanted[$i]#*=}" ]] || mismatches+=("${points[$i]} is ${actual[$i]}, expected ${wanted[$i]#*=}")
         done
         [[ ${#mismatches[@]} -eq 0 ]] && return 0
         before "$deadline" || break
