@@ -72,16 +72,23 @@ managed=(typical_game.sh losing_board.sh escape_keeps_window.sh close_ends_progr
     info_about_window.sh info_close_board.sh)
 passed=0
 failed=()
+retried=()
+# Wine's message box, laid out and then resized while the window manager maps it, was seen once in a few runs
+# with the size of its first layout: a scenario that fails is run once more, and both runs stay in the log.
 run_scenario() {
-    local script=$1 wm=$2 name=${1%.sh}${2:+.wm}
-    wineserver -k >/dev/null 2>&1 || true
-    if ZELTA_PROGRAM="$root/tools/wine-run.sh $root/$program" ZELTA_PROGRAM_STOP="wineserver -k" \
-        ZELTA_PROBE="$probe" ZELTA_E2E_ARTIFACTS="$root/$build/e2e-artifacts/$name" \
-        tools/with-xvfb.sh $wm "tests/e2e/$script"; then
-        passed=$((passed + 1))
-    else
-        failed+=("e2e.$name")
-    fi
+    local script=$1 wm=$2 name=${1%.sh}${2:+.wm} try
+    for try in 1 2; do
+        wineserver -k >/dev/null 2>&1 || true
+        if ZELTA_PROGRAM="$root/tools/wine-run.sh $root/$program" ZELTA_PROGRAM_STOP="wineserver -k" \
+            ZELTA_PROBE="$probe" ZELTA_E2E_ARTIFACTS="$root/$build/e2e-artifacts/$name.$try" \
+            tools/with-xvfb.sh $wm "tests/e2e/$script"; then
+            passed=$((passed + 1))
+            [[ $try -eq 1 ]] || retried+=("e2e.$name")
+            return
+        fi
+        [[ $try -eq 1 ]] && echo "e2e.$name failed under Wine; running it once more"
+    done
+    failed+=("e2e.$name")
 }
 for script in "${bare[@]}"; do
     run_scenario "$script" ""
@@ -90,6 +97,7 @@ for script in "${managed[@]}"; do
     run_scenario "$script" --wm
 done
 echo "Windows end-to-end scenarios under Wine: $passed passed, ${#failed[@]} failed"
+[[ ${#retried[@]} -eq 0 ]] || echo "passed only when run again: ${retried[*]}"
 if [[ ${#failed[@]} -gt 0 ]]; then
     printf 'FAIL: %s\n' "${failed[@]}" >&2
     exit 1

@@ -2,7 +2,8 @@
 # Installs what the tests need, builds, and runs every test:
 #   1. the unit, window and end-to-end tests (build-test/), each window test on a private Xvfb;
 #   2. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
-#   3. the fuzz targets for a bounded time (build-fuzz/, clang's libFuzzer).
+#   3. the fuzz targets for a bounded time (build-fuzz/, clang's libFuzzer);
+#   4. the Windows build and its tests under Wine (tools/test-windows.sh, build-windows-test/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
@@ -25,5 +26,9 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
     -DZELTA_BUILD_PROGRAM=OFF -DZELTA_BUILD_TESTS=ON >/dev/null
 cmake --build build-fuzz --parallel "$jobs"
 tools/run-fuzzers.sh build-fuzz/tests/fuzz "${ZELTA_FUZZ_SECONDS:-15}"
+
+step "The Windows build under Wine"
+# The 32-bit Windows program and its tests (build-windows-test/), with the window probe of the Linux build above.
+tools/test-windows.sh "$(pwd)/build-test/tests/e2e/zelta-window-probe"
 
 step "All tests passed"
