@@ -59,6 +59,9 @@ void Win32WidgetSet::Initialize(const std::string& programName)
 
 void Win32WidgetSet::SetApplicationTitle(const std::string& title)
 {
+    // The caption of every box.
+    // FIXME: the taskbar button should show the title too, with one button for the program: that takes a hidden
+    // application window owning every form. Each shown form has its own button with its own caption meanwhile.
     title_ = Utf8ToWide(title);
 }
 
