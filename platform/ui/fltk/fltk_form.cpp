@@ -116,10 +116,12 @@ FltkFormPeer::FltkFormPeer(FltkWidgetSet& widgets, FormEvents& events)
     window_->callback(FltkTrampoline, static_cast<FltkCallbackTarget*>(this));
     window_->iconlabel(widgets.Title().c_str());
     Fl_Group::current(current);
+    widgets.AddForm(*this);
 }
 
 FltkFormPeer::~FltkFormPeer()
 {
+    Widgets().RemoveForm(*this);
     window_->hide();
     delete window_;
 }
@@ -205,7 +207,7 @@ void FltkFormPeer::SetStayOnTop(bool stayOnTop)
 {
     stayOnTop_ = stayOnTop;
     if (window_->shown())
-        SendStayOnTop(stayOnTop_);
+        SendStayOnTop(stayOnTop_ && Widgets().ApplicationActive());
 }
 
 void FltkFormPeer::SetScrollRange(int contentWidth, int contentHeight)
@@ -227,7 +229,7 @@ void FltkFormPeer::Show()
 {
     window_->show();
     ApplyWindowManagerHints();
-    if (stayOnTop_)
+    if (stayOnTop_ && Widgets().ApplicationActive())
         SendStayOnTop(true);
 }
 
@@ -308,6 +310,12 @@ void FltkFormPeer::ApplyWindowManagerHints()
     // FLTK writes Motif hints of its own on every size change; these replace them with the form's boxes.
     SetWindowBoxes(fl_display, fl_xid(window_), BoxesOf(borderStyle_, borderIcons_), Widgets().Atoms());
     XFlush(fl_display);
+}
+
+void FltkFormPeer::ApplicationActivityChanged()
+{
+    if (stayOnTop_ && window_->shown())
+        SendStayOnTop(Widgets().ApplicationActive());
 }
 
 void FltkFormPeer::SendStayOnTop(bool above)

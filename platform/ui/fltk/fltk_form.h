@@ -69,6 +69,8 @@ public:
 
     // Tells the window manager the title-bar boxes of the form's border style and icons.
     void ApplyWindowManagerHints();
+    // A stay-on-top window goes down to the ordinary level while another program is active, and up again after.
+    void ApplicationActivityChanged();
 
 private:
     void ApplySizeHints();

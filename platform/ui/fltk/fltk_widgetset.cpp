@@ -21,7 +21,11 @@
 
 FltkWidgetSet::FltkWidgetSet() = default;
 
-FltkWidgetSet::~FltkWidgetSet() = default;
+FltkWidgetSet::~FltkWidgetSet()
+{
+    if (initialized_)
+        Fl::remove_system_handler(WatchActiveWindow);
+}
 
 void FltkWidgetSet::Initialize(const std::string& programName)
 {
@@ -45,7 +49,47 @@ void FltkWidgetSet::Initialize(const std::string& programName)
     Fl_Window::default_xclass(programName_.c_str());
     fonts_.Initialize();
     atoms_.Intern(fl_display);
+    // The window manager names the active window on the root; the program hears of each change, keeping the root
+    // events FLTK already asked for.
+    Window root = DefaultRootWindow(fl_display);
+    XWindowAttributes attributes {};
+    XGetWindowAttributes(fl_display, root, &attributes);
+    XSelectInput(fl_display, root, attributes.your_event_mask | PropertyChangeMask);
+    Fl::add_system_handler(WatchActiveWindow, this);
     initialized_ = true;
+}
+
+void FltkWidgetSet::AddForm(FltkFormPeer& form)
+{
+    forms_.push_back(&form);
+}
+
+void FltkWidgetSet::RemoveForm(FltkFormPeer& form)
+{
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+}
+
+int FltkWidgetSet::WatchActiveWindow(void* event, void* data)
+{
+    auto* widgets = static_cast<FltkWidgetSet*>(data);
+    const auto* x = static_cast<const XEvent*>(event);
+    if (x->type == PropertyNotify && x->xproperty.window == DefaultRootWindow(fl_display)
+        && x->xproperty.atom == widgets->atoms_.NetActiveWindow)
+        widgets->UpdateApplicationActive();
+    // FLTK handles the event as before.
+    return 0;
+}
+
+void FltkWidgetSet::UpdateApplicationActive()
+{
+    Window active = None;
+    // The program is active while one of its windows (a box included) is the active one.
+    bool applicationActive = !ReadActiveWindow(fl_display, atoms_, active) || (active != None && fl_find(active));
+    if (applicationActive == applicationActive_)
+        return;
+    applicationActive_ = applicationActive;
+    for (FltkFormPeer* form : forms_)
+        form->ApplicationActivityChanged();
 }
 
 void FltkWidgetSet::SetApplicationTitle(const std::string& title)

@@ -12,6 +12,7 @@
 
 class Fl_RGB_Image;
 class Fl_Widget;
+class FltkFormPeer;
 
 // The FLTK 1.3 backend of the component layer.
 class FltkWidgetSet : public WidgetSet {
@@ -45,7 +46,16 @@ public:
     FltkFonts& Fonts() { return fonts_; }
     const FltkAtoms& Atoms() const { return atoms_; }
 
+    // Whether the window manager names one of the program's windows as the active one (always, without a window
+    // manager that says). Stay-on-top windows are above other programs' windows only while it is.
+    bool ApplicationActive() const { return applicationActive_; }
+    void AddForm(FltkFormPeer& form);
+    void RemoveForm(FltkFormPeer& form);
+
 private:
+    static int WatchActiveWindow(void* event, void* data);
+    void UpdateApplicationActive();
+
     EventGuard* guard_ = nullptr;
     bool initialized_ = false;
     bool quit_ = false;
@@ -54,6 +64,8 @@ private:
     std::vector<std::unique_ptr<Fl_RGB_Image>> icons_;
     FltkFonts fonts_;
     FltkAtoms atoms_;
+    std::vector<FltkFormPeer*> forms_;
+    bool applicationActive_ = true;
 };
 
 // Something a widget's callback reaches: a window or control peer.

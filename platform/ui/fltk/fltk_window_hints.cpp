@@ -198,3 +198,22 @@ bool IsIconic(Display* display, Window window, const FltkAtoms& atoms)
     }
     return iconic;
 }
+
+bool ReadActiveWindow(Display* display, const FltkAtoms& atoms, Window& active)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    active = None;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), atoms.NetActiveWindow, 0, 1, False, XA_WINDOW, &type,
+            &format, &count, &after, &data)
+            != Success
+        || !data)
+        return false;
+    bool known = format == 32 && count == 1;
+    if (known)
+        active = static_cast<Window>(reinterpret_cast<long*>(data)[0]);
+    XFree(data);
+    return known;
+}

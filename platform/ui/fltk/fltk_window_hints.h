@@ -51,3 +51,6 @@ void SendStayOnTop(Display* display, Window window, bool above, const FltkAtoms&
 void SendActivate(Display* display, Window window, const FltkAtoms& atoms);
 // Whether the window is iconic (WM_STATE).
 bool IsIconic(Display* display, Window window, const FltkAtoms& atoms);
+// The window the window manager names as active on the root (_NET_ACTIVE_WINDOW): None when no window is active;
+// false when the root has no such property (no window manager, or one that does not say).
+bool ReadActiveWindow(Display* display, const FltkAtoms& atoms, Window& active);
