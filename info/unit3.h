@@ -6,6 +6,13 @@
 
 // The about window: title, version and credits on black, above the program's other windows. Built entirely from
 // Unit3.dfm; it has no handlers, and its close box hides it.
+//
+// The labels are bands stacked from the top edge (Label1 to Label9) and from the bottom edge (Label10 up to Label14),
+// each as high as a line of its font on the classic system (14, 24 or 22 pixels), with the portrait in the space
+// between. The description gives each band its place and height rather than measuring the fonts when the window is
+// created: the stand-in for Arial on Linux is a pixel lower or higher than the classic face at every size (13, 25,
+// 23), and measured bands would move the credits and the portrait off their places by up to eight pixels. The
+// window cannot be resized, so bands fixed in place are what stacking from the two edges gives.
 class TForm3 : public TForm {
 public:
     TLabel* Label1 = nullptr;
