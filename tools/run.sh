@@ -2,6 +2,5 @@
 # Installs what is missing, builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh build
 tools/build.sh
 exec build/app/ktr-zelta
