@@ -6,13 +6,14 @@
 #   tools/test-windows.sh [PROBE]
 # PROBE is the Linux build's zelta-window-probe, which the end-to-end scripts read window pixels with
 # (build-test/tests/e2e/zelta-window-probe unless given; without it the scenarios are skipped with a note).
+# ZELTA_WINDOWS_BUILD chooses another build folder, ZELTA_WINEPREFIX another Wine prefix (tools/wine-env.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 tools/install-deps.sh windows
 
 jobs=$(nproc)
-build=build-windows-test
+build=${ZELTA_WINDOWS_BUILD:-build-windows-test}
 probe=${1:-$root/build-test/tests/e2e/zelta-window-probe}
 # shellcheck source=tools/wine-env.sh
 source tools/wine-env.sh
