@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the desktop shows of the board window: the caption "KTR - ZELTA GAME" in the title bar, the application
 # title "KTR - GAME ZELTA" as the icon name (taskbar), a window class that names the program, the program icon in
-# its four sizes, a 141 x 258 client area centred on the screen, and a fixed size (no resize, no maximise).
+# its four sizes, a 141 x 258 client area centred on the screen, and a fixed size (no resize, no maximise). The
+# board window and a box opened from it are centred with their frames: the whole window goes in the middle.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/board.sh"
 
@@ -12,6 +13,24 @@ expect_property() {
     local name=$1 wanted=$2 actual
     actual=$(property "$name")
     [[ "$actual" == "$wanted" ]] || fail "$name is ${actual:-not set}, expected $wanted"
+}
+
+# Fails unless the window, with the frame the window manager gives it (_NET_FRAME_EXTENTS), is in the middle of the
+# screen to within a pixel (an odd size halves unevenly).
+expect_centred_with_frame() {
+    local window=$1 what=$2 extents deadline left right top bottom x y w h sw sh
+    deadline=$(deadline_in "$wait_seconds")
+    until extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p') &&
+        [[ -n "$extents" ]]; do
+        before "$deadline" || fail "$what: the window manager gives no _NET_FRAME_EXTENTS"
+        sleep 0.05
+    done
+    read -r left right top bottom <<<"${extents//,/ }"
+    read -r x y w h <<<"$(window_geometry "$window")"
+    read -r sw sh <<<"$(screen_size)"
+    local dx=$((2 * (x - left) + w + left + right - sw)) dy=$((2 * (y - top) + h + top + bottom - sh))
+    ((${dx#-} <= 2 && ${dy#-} <= 2)) || fail "$what is not centred on the ${sw}x${sh} screen with its frame: the" \
+        "${w}x$h client area is at $x,$y in a frame of $left, $right, $top, $bottom pixels (left, right, top, bottom)"
 }
 
 start_program
@@ -42,4 +61,11 @@ grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the window manager offers no
 for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
     grep -q "$action" <<<"$actions" && fail "the window manager offers $action for the fixed-size board window"
 done
+expect_centred_with_frame "$board" "the board window"
+
+# Enter on "SOMAR" with the fields empty: the error box, centred with its frame.
+press Return
+box=$(wait_box)
+expect_centred_with_frame "$box" "the error box"
+dismiss_box "$box" Return
 note "passed"

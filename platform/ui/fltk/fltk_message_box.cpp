@@ -20,6 +20,8 @@ constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 23;
 // Room in the title bar beside the caption: its margins and the close box.
 constexpr int CaptionAllowance = 48;
+// A dialog frame: only the close box, no window menu icon.
+constexpr WindowBoxes DialogBoxes { false, true, false, false, false };
 
 // The classic stop icon: a red disc with a dark rim and a white diagonal cross.
 class StopIcon : public Fl_Widget {
@@ -128,7 +130,13 @@ FltkMessageBox::FltkMessageBox(FltkWidgetSet& widgets, MessageBoxKind kind, cons
     window_->end();
     window_->callback(FltkTrampoline, static_cast<FltkCallbackTarget*>(this));
     window_->size_range(width, height, width, height);
-    window_->position(screenX + (screenW - width) / 2, screenY + (screenH - height) / 2);
+    // The whole box, frame included, goes in the middle: the window manager measures the frame before the box is
+    // mapped (without one there is no frame, and the box itself goes in the middle).
+    FrameExtents frame = RequestFrameExtents(fl_display, DialogBoxes, width, height, widgets.Atoms());
+    int outerWidth = width + frame.Left + frame.Right;
+    int outerHeight = height + frame.Top + frame.Bottom;
+    window_->position(
+        screenX + (screenW - outerWidth) / 2 + frame.Left, screenY + (screenH - outerHeight) / 2 + frame.Top);
     window_->set_modal();
     Fl_Group::current(current);
 }
@@ -142,9 +150,7 @@ FltkMessageBox::~FltkMessageBox()
 void FltkMessageBox::Run()
 {
     window_->show();
-    // A dialog frame: only the close box, no window menu icon.
-    WindowBoxes boxes { false, true, false, false, false };
-    SetWindowBoxes(fl_display, fl_xid(window_), boxes, Widgets().Atoms());
+    SetWindowBoxes(fl_display, fl_xid(window_), DialogBoxes, Widgets().Atoms());
     XFlush(fl_display);
     // The OK button has the focus from the start.
     window_->child(window_->children() - 1)->take_focus();
