@@ -1,6 +1,7 @@
 // The Win32 backend with the real windows of the game: the system's classic control classes and styles, keyboard
-// navigation, Enter on a button, capitals in the fields, the two boxes, the stay-on-top window lowered below a box,
-// and the decimal separator reread when the regional settings change.
+// navigation, Enter on a button, capitals in the fields, the application window with the taskbar button, the two
+// boxes, the stay-on-top window lowered below a box, and the decimal separator reread when the regional settings
+// change.
 
 #include "board/unit1.h"
 #include "check/sum_check.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -229,6 +231,64 @@ TEST_F(Win32Backend, TheClassicGreyBoardWithWhiteFieldsIsOnTheScreen)
     EXPECT_EQ(PixelAt(image, 2, 2), 0xC0C0C0u) << "the button face of the classic scheme";
     const TEdit& field = *Form1->Edit1;
     EXPECT_EQ(PixelAt(image, field.Left() + field.Width() / 2, field.Top() + field.Height() / 2), 0xFFFFFFu);
+}
+
+std::wstring CaptionOf(HWND window)
+{
+    wchar_t caption[64] = {};
+    GetWindowTextW(window, caption, 64);
+    return caption;
+}
+
+TEST_F(Win32Backend, OneApplicationWindowCarriesTheTaskbarButtonWithTheTitleAndOwnsEveryForm)
+{
+    const HWND application = GetWindow(HandleOf(*Form1), GW_OWNER);
+    ASSERT_NE(application, nullptr) << "the board window has no owner: it would get a taskbar button of its own";
+    EXPECT_EQ(CaptionOf(application), L"KTR - GAME ZELTA") << "the taskbar button's text";
+    EXPECT_EQ(CaptionOf(HandleOf(*Form1)), L"KTR - ZELTA GAME") << "the board window's title bar";
+    EXPECT_NE(GetClassLongPtrW(application, GCLP_HICON), 0u) << "the taskbar button's icon";
+
+    // The shell gives a button to a shown, unowned window that is no tool window: this one, and none of the forms.
+    EXPECT_TRUE(IsWindowVisible(application));
+    EXPECT_EQ(GetWindow(application, GW_OWNER), nullptr);
+    EXPECT_EQ(GetWindowLongW(application, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    RECT bounds {};
+    GetWindowRect(application, &bounds);
+    EXPECT_EQ(bounds.right - bounds.left, 0) << "the application window itself is never seen";
+    EXPECT_EQ(bounds.bottom - bounds.top, 0);
+    EXPECT_LT(bounds.left, GetSystemMetrics(SM_XVIRTUALSCREEN)) << "nor its one pixel, which Wine would map";
+    for (TForm* form : std::initializer_list<TForm*> { Form1, Form3 }) {
+        SCOPED_TRACE(form->Name());
+        EXPECT_EQ(GetWindow(HandleOf(*form), GW_OWNER), application);
+        EXPECT_EQ(GetWindowLongW(HandleOf(*form), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+    }
+}
+
+TEST_F(Win32Backend, MinimisingTheBoardMinimisesTheProgramAndRestoringItShowsTheWindowsAgain)
+{
+    const HWND board = HandleOf(*Form1);
+    const HWND application = GetWindow(board, GW_OWNER);
+    ASSERT_NE(application, nullptr);
+    Form3->Show();
+    Settle();
+
+    SendMessageW(board, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Settle();
+    EXPECT_TRUE(IsIconic(application)) << "the taskbar button shows the program minimised";
+    EXPECT_FALSE(IsWindowVisible(board));
+    EXPECT_FALSE(IsWindowVisible(HandleOf(*Form3))) << "the about window goes with the board";
+    EXPECT_TRUE(Form1->Peer().IsMinimized());
+
+    SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Settle();
+    EXPECT_FALSE(IsIconic(application));
+    EXPECT_TRUE(IsWindowVisible(board));
+    EXPECT_FALSE(IsIconic(board));
+    EXPECT_TRUE(IsWindowVisible(HandleOf(*Form3)));
+    EXPECT_NE(GetWindowLongW(HandleOf(*Form3), GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "still on top";
+    EXPECT_FALSE(Form1->Peer().IsMinimized());
+    Form3->Hide();
+    Settle();
 }
 
 // What a box looks like while it is open, seen from a timer that then dismisses it.

@@ -33,14 +33,19 @@ Win32FormPeer::Win32FormPeer(Win32WidgetSet& widgets, FormEvents& events)
     , events_(events)
 {
     window_ = CreateWindowExW(ExStyle(), Win32WidgetSet::FormClassName(), L"", Style(), CW_USEDEFAULT, CW_USEDEFAULT,
-        clientWidth_, clientHeight_, nullptr, nullptr, widgets_.Instance(), this);
+        clientWidth_, clientHeight_, widgets_.ApplicationWindow().Handle(), nullptr, widgets_.Instance(), this);
     if (!window_)
         throw Exception("Cannot create a window (error " + std::to_string(GetLastError()) + ")");
     SetClientSize(clientWidth_, clientHeight_);
+    // The first form created is the main form.
+    if (!widgets_.ApplicationWindow().MainForm())
+        widgets_.ApplicationWindow().SetMainForm(window_);
 }
 
 Win32FormPeer::~Win32FormPeer()
 {
+    if (IsMainForm())
+        widgets_.ApplicationWindow().SetMainForm(nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
 }
@@ -250,6 +255,7 @@ void Win32FormPeer::SetTabOrder(const std::vector<ControlPeer*>& controls)
 
 void Win32FormPeer::Show()
 {
+    widgets_.ApplicationWindow().ShowButton();
     ShowWindow(window_, SW_SHOW);
     if (stayOnTop_)
         SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -263,7 +269,7 @@ void Win32FormPeer::Hide()
 
 void Win32FormPeer::BringToFront()
 {
-    if (!IsWindowVisible(window_) || IsIconic(window_))
+    if (!IsWindowVisible(window_) || IsIconic(window_) || widgets_.ApplicationWindow().IsMinimized())
         return;
     SetForegroundWindow(window_);
     BringWindowToTop(window_);
@@ -271,7 +277,13 @@ void Win32FormPeer::BringToFront()
 
 bool Win32FormPeer::IsMinimized()
 {
-    return IsIconic(window_) != 0;
+    // The forms are hidden with the minimised application window.
+    return IsIconic(window_) || widgets_.ApplicationWindow().IsMinimized();
+}
+
+bool Win32FormPeer::IsMainForm() const
+{
+    return window_ && widgets_.ApplicationWindow().MainForm() == window_;
 }
 
 RgbImage Win32FormPeer::CaptureClientArea()
@@ -381,6 +393,14 @@ LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         widgets_.Dispatch([&events] { events.CloseAsked(); });
         return 0;
     }
+    case WM_SYSCOMMAND:
+        // Minimising the main form minimises the program: the application window with its taskbar button, which
+        // hides every form until it is restored.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && IsMainForm()) {
+            widgets_.ApplicationWindow().Minimize();
+            return 0;
+        }
+        break;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focused = GetFocus();

@@ -9,9 +9,9 @@
 
 class Win32ControlPeer;
 
-// The peer of a form: a top-level window of the program's window class. Its controls are child windows of the
-// system's classes (BUTTON, EDIT, STATIC), whose notifications come here (WM_COMMAND, WM_CTLCOLOR*, WM_DRAWITEM)
-// and go on to the control's peer.
+// The peer of a form: a top-level window of the program's window class, owned by the application window (so it
+// has no taskbar button of its own). Its controls are child windows of the system's classes (BUTTON, EDIT, STATIC),
+// whose notifications come here (WM_COMMAND, WM_CTLCOLOR*, WM_DRAWITEM) and go on to the control's peer.
 class Win32FormPeer : public FormPeer {
 public:
     Win32FormPeer(Win32WidgetSet& widgets, FormEvents& events);
@@ -50,6 +50,8 @@ public:
     bool PressArrow(HWND focused, bool backwards);
 
     HWND Handle() const { return window_; }
+    // Whether this is the program's main form (the first one created).
+    bool IsMainForm() const;
     // Called by the window procedure with the first message of the window, before CreateWindowExW returns.
     void Attach(HWND window) { window_ = window; }
     Win32WidgetSet& Widgets() const { return widgets_; }

@@ -55,14 +55,14 @@ void Win32WidgetSet::Initialize(const std::string& programName)
     windowClass.lpszClassName = FormClassName();
     if (!RegisterClassExW(&windowClass))
         throw Exception("Cannot register the window class (error " + std::to_string(GetLastError()) + ")");
+    applicationWindow_.Create(instance_, largeIcon_, smallIcon_, programName_);
 }
 
 void Win32WidgetSet::SetApplicationTitle(const std::string& title)
 {
-    // The caption of every box.
-    // FIXME: the taskbar button should show the title too, with one button for the program: that takes a hidden
-    // application window owning every form. Each shown form has its own button with its own caption meanwhile.
+    // The caption of every box, and the text of the program's taskbar button (the application window's caption).
     title_ = Utf8ToWide(title);
+    applicationWindow_.SetCaption(title_);
 }
 
 void Win32WidgetSet::SetApplicationIcon(const std::vector<IconImage>& images)

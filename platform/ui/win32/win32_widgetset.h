@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/widgetset.h"
+#include "platform/ui/win32/win32_application_window.h"
 #include "platform/ui/win32/win32_fonts.h"
 
 #include <functional>
@@ -44,6 +45,8 @@ public:
     const std::wstring& ProgramName() const { return programName_; }
     bool QuitRequested() const { return quit_; }
     Win32Fonts& Fonts() { return fonts_; }
+    // The hidden window that carries the taskbar button and owns every form.
+    Win32ApplicationWindow& ApplicationWindow() { return applicationWindow_; }
     COLORREF ToColorRef(TColor color);
     // A solid brush of the colour, kept for the life of the backend.
     HBRUSH Brush(TColor color);
@@ -66,6 +69,7 @@ private:
     std::wstring title_;
     HICON largeIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    Win32ApplicationWindow applicationWindow_;
     Win32Fonts fonts_;
     std::map<COLORREF, HBRUSH> brushes_;
     int nextControlId_ = 100;
