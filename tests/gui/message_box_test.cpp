@@ -1,6 +1,6 @@
 // The message box and the error box: modal, captioned with the application title, centred on the screen, the text
-// wrapped at about half the screen width, one OK that Enter, Esc and the close box all press, the stop icon only
-// on the error box. Each box is inspected and dismissed from inside its own loop.
+// wrapped at about half the screen width, one OK that Enter, Esc, a click and the close box all press, the stop icon
+// only on the error box. Each box is inspected and dismissed from inside its own loop.
 
 // GoogleTest before FLTK's drawing header, which brings the X11 headers and their macros (None, Bool).
 // clang-format off
@@ -100,7 +100,23 @@ TEST(MessageBox, IsAModalBoxCaptionedWithTheTitleAndCentredOnTheScreen)
     EXPECT_EQ(Fl::modal(), nullptr);
 }
 
-TEST(MessageBox, EnterEscAndTheCloseBoxEachDismissIt)
+// A click of the left mouse button in the middle of the box's OK button (its last child), as FLTK delivers one.
+void ClickOnOk(Fl_Window& box)
+{
+    Fl_Widget& ok = *box.child(box.children() - 1);
+    Fl::e_x = ok.x() + ok.w() / 2;
+    Fl::e_y = ok.y() + ok.h() / 2;
+    Fl::e_x_root = Fl::e_x + box.x();
+    Fl::e_y_root = Fl::e_y + box.y();
+    Fl::e_keysym = FL_Button + 1;
+    Fl::e_state = FL_BUTTON1;
+    Fl::e_clicks = 0;
+    Fl::handle(FL_PUSH, &box);
+    Fl::e_state = 0;
+    Fl::handle(FL_RELEASE, &box);
+}
+
+TEST(MessageBox, EnterEscAClickAndTheCloseBoxEachDismissIt)
 {
     struct Case {
         const char* Name;
@@ -110,6 +126,7 @@ TEST(MessageBox, EnterEscAndTheCloseBoxEachDismissIt)
              Case { "Enter", [](Fl_Window& box) { PressKey(box, FL_Enter, "\r"); } },
              Case { "Space on OK", [](Fl_Window& box) { PressKey(box, ' ', " "); } },
              Case { "Esc", [](Fl_Window& box) { PressKey(box, FL_Escape, "\033"); } },
+             Case { "a click on OK", [](Fl_Window& box) { ClickOnOk(box); } },
              Case { "close box",
                  [](Fl_Window& box) {
                      Fl::e_number = FL_CLOSE;
