@@ -264,31 +264,36 @@ TEST_F(Win32Backend, OneApplicationWindowCarriesTheTaskbarButtonWithTheTitleAndO
     }
 }
 
-TEST_F(Win32Backend, MinimisingTheBoardMinimisesTheProgramAndRestoringItShowsTheWindowsAgain)
+TEST_F(Win32Backend, MinimisingTheProgramHidesItsWindowsAndRestoringItShowsThemAgain)
 {
     const HWND board = HandleOf(*Form1);
     const HWND application = GetWindow(board, GW_OWNER);
     ASSERT_NE(application, nullptr);
-    Form3->Show();
-    Settle();
+    // The taskbar button minimises the application window; the main form's minimise box (the board has none, but
+    // a main form may) minimises it too.
+    for (const HWND minimised : { application, board }) {
+        SCOPED_TRACE(minimised == board ? "the main form minimised" : "the taskbar button clicked");
+        Form3->Show();
+        Settle();
 
-    SendMessageW(board, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    Settle();
-    EXPECT_TRUE(IsIconic(application)) << "the taskbar button shows the program minimised";
-    EXPECT_FALSE(IsWindowVisible(board));
-    EXPECT_FALSE(IsWindowVisible(HandleOf(*Form3))) << "the about window goes with the board";
-    EXPECT_TRUE(Form1->Peer().IsMinimized());
+        SendMessageW(minimised, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        Settle();
+        EXPECT_TRUE(IsIconic(application)) << "the taskbar button shows the program minimised";
+        EXPECT_FALSE(IsWindowVisible(board));
+        EXPECT_FALSE(IsWindowVisible(HandleOf(*Form3))) << "the about window goes with the board";
+        EXPECT_TRUE(Form1->Peer().IsMinimized());
 
-    SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
-    Settle();
-    EXPECT_FALSE(IsIconic(application));
-    EXPECT_TRUE(IsWindowVisible(board));
-    EXPECT_FALSE(IsIconic(board));
-    EXPECT_TRUE(IsWindowVisible(HandleOf(*Form3)));
-    EXPECT_NE(GetWindowLongW(HandleOf(*Form3), GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "still on top";
-    EXPECT_FALSE(Form1->Peer().IsMinimized());
-    Form3->Hide();
-    Settle();
+        SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+        Settle();
+        EXPECT_FALSE(IsIconic(application));
+        EXPECT_TRUE(IsWindowVisible(board));
+        EXPECT_FALSE(IsIconic(board));
+        EXPECT_TRUE(IsWindowVisible(HandleOf(*Form3)));
+        EXPECT_NE(GetWindowLongW(HandleOf(*Form3), GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "still on top";
+        EXPECT_FALSE(Form1->Peer().IsMinimized());
+        Form3->Hide();
+        Settle();
+    }
 }
 
 // What a box looks like while it is open, seen from a timer that then dismisses it.

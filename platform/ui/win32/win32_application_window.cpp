@@ -93,6 +93,11 @@ LRESULT Win32ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARA
             PostMessageW(mainForm_, WM_CLOSE, 0, 0);
         return 0;
     case WM_SYSCOMMAND:
+        // A click on the taskbar button minimises and restores this window.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            Minimize();
+            return 0;
+        }
         if ((wParam & 0xFFF0) == SC_RESTORE && IsIconic(window_)) {
             // The system shows the owned forms again; the main form takes the focus.
             DefWindowProcW(window_, message, wParam, lParam);

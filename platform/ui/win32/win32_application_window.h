@@ -5,9 +5,9 @@
 
 // The program's application window: never seen itself (shown at zero size off the screen), captioned
 // with the application title, it carries the program's one taskbar button and its icon, and owns every form, so
-// that no form gets a button of its own. Minimising the main form minimises it, which hides the forms with it;
-// restoring it (from its taskbar button) shows them again and gives the main form the focus. Closing it closes the
-// main form.
+// that no form gets a button of its own. Minimising it (its taskbar button, or the main form's minimise box) hides
+// the forms with it; restoring it shows them again and gives the main form the focus. Closing it (the taskbar
+// button's menu) closes the main form.
 class Win32ApplicationWindow {
 public:
     Win32ApplicationWindow() = default;
