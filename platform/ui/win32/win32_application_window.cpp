@@ -42,6 +42,9 @@ void Win32ApplicationWindow::Create(HINSTANCE instance, HICON largeIcon, HICON s
         = CreateWindowExW(0, ClassName(), caption.c_str(), style, left, top, 0, 0, nullptr, nullptr, instance, this);
     if (!window_)
         throw Exception("Cannot create the application window (error " + std::to_string(GetLastError()) + ")");
+    // The taskbar asks the window for its icon before it looks at the class.
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
 }
 
 void Win32ApplicationWindow::SetCaption(const std::wstring& caption)
