@@ -296,6 +296,18 @@ TEST_F(Win32Backend, MinimisingTheProgramHidesItsWindowsAndRestoringItShowsThemA
     }
 }
 
+TEST_F(Win32Backend, HidingTheActiveAboutWindowGivesTheActivationBackToTheBoard)
+{
+    // The system activates the owner of a hidden active window: the application window, which passes it on.
+    Form3->Show();
+    Settle();
+    ASSERT_EQ(GetActiveWindow(), HandleOf(*Form3));
+    Form3->Hide();
+    Settle();
+    EXPECT_EQ(GetActiveWindow(), HandleOf(*Form1));
+    EXPECT_EQ(GetForegroundWindow(), HandleOf(*Form1));
+}
+
 // What a box looks like while it is open, seen from a timer that then dismisses it.
 struct BoxSeen {
     bool Found = false;

@@ -102,7 +102,7 @@ LRESULT Win32ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARA
             return 0;
         }
         if ((wParam & 0xFFF0) == SC_RESTORE && IsIconic(window_)) {
-            // The system shows the owned forms again; the main form takes the focus.
+            // The forms hidden by Minimize come back; the main form takes the focus.
             DefWindowProcW(window_, message, wParam, lParam);
             ShowOwnedPopups(window_, TRUE);
             if (mainForm_ && IsWindowVisible(mainForm_))
@@ -111,8 +111,8 @@ LRESULT Win32ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARA
         }
         break;
     case WM_ACTIVATE:
-        // The window is never the one to type into: activated (its taskbar button clicked), it hands the
-        // activation to the main form.
+        // The window is never the one to type into: activated (its taskbar button clicked, or an owned form
+        // hidden while it was active), it hands the activation to the main form.
         if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(window_) && mainForm_ && IsWindowVisible(mainForm_)
             && IsWindowEnabled(mainForm_)) {
             SetForegroundWindow(mainForm_);

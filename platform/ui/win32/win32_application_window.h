@@ -3,11 +3,12 @@
 #include <string>
 #include <windows.h>
 
-// The program's application window: never seen itself (shown at zero size off the screen), captioned
-// with the application title, it carries the program's one taskbar button and its icon, and owns every form, so
-// that no form gets a button of its own. Minimising it (its taskbar button, or the main form's minimise box) hides
-// the forms with it; restoring it shows them again and gives the main form the focus. Closing it (the taskbar
-// button's menu) closes the main form.
+// The program's application window: never seen itself (shown at zero size off the screen), captioned with the
+// application title, it carries the program's one taskbar button and its icon, and owns every form, so that no form
+// gets a button of its own. Minimising it (its taskbar button, or the main form's minimise box) hides the forms with
+// it; restoring it shows them again and gives the main form the focus. Closing it (the taskbar button's menu)
+// closes the main form. Activated (as the system does when an owned form is hidden), it hands the activation on to
+// the main form.
 class Win32ApplicationWindow {
 public:
     Win32ApplicationWindow() = default;
@@ -23,7 +24,7 @@ public:
     HWND MainForm() const { return mainForm_; }
     // Shows the window (and so its taskbar button), the first time a form is shown.
     void ShowButton();
-    // Minimises the program: the system hides the owned forms and keeps the taskbar button.
+    // Minimises the program: the forms are hidden, the taskbar button stays.
     void Minimize();
     bool IsMinimized() const { return window_ && IsIconic(window_); }
     HWND Handle() const { return window_; }
