@@ -1,14 +1,11 @@
 #pragma once
 
-#include "platform/ui/win32/win32_control.h"
+#include "platform/ui/win32/win32_edit_box.h"
 
 // A one-line field (EDIT). Upper case is the control's own ES_UPPERCASE, which also applies to pasted text.
-class Win32EditPeer : public Win32ControlPeer {
+class Win32EditPeer : public Win32EditBoxPeer {
 public:
     Win32EditPeer(Win32WidgetSet& widgets, Win32FormPeer& form, ControlEvents& events);
 
     void SetUpperCase(bool upperCase) override;
-    void SetCtl3D(bool ctl3D) override;
-    void OnCommand(WORD code) override;
-    HBRUSH OnColor(HDC dc) override;
 };

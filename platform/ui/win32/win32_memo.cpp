@@ -1,44 +1,6 @@
 #include "platform/ui/win32/win32_memo.h"
 
-#include "platform/ui/win32/win32_text.h"
-
-#include <string>
-
 Win32MemoPeer::Win32MemoPeer(Win32WidgetSet& widgets, Win32FormPeer& form, ControlEvents& events)
-    : Win32ControlPeer(widgets, form, events, L"EDIT",
-        ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE)
+    : Win32EditBoxPeer(widgets, form, events, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_LEFT | WS_TABSTOP)
 {
-}
-
-void Win32MemoPeer::SetCtl3D(bool ctl3D)
-{
-    if (ctl3D) {
-        ChangeStyle(GWL_STYLE, 0, WS_BORDER);
-        ChangeStyle(GWL_EXSTYLE, WS_EX_CLIENTEDGE, 0);
-    } else {
-        ChangeStyle(GWL_EXSTYLE, 0, WS_EX_CLIENTEDGE);
-        ChangeStyle(GWL_STYLE, WS_BORDER, 0);
-    }
-}
-
-void Win32MemoPeer::OnCommand(WORD code)
-{
-    ControlEvents& events = Events();
-    if (code == EN_CHANGE && !SettingText()) {
-        const int length = GetWindowTextLengthW(Handle());
-        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-        GetWindowTextW(Handle(), text.data(), length + 1);
-        text.resize(static_cast<std::size_t>(length));
-        const std::string utf8 = WideToUtf8(text);
-        Widgets().Dispatch([&events, utf8] { events.TextChangedByUser(utf8); });
-    } else if (code == EN_SETFOCUS) {
-        Widgets().Dispatch([&events] { events.FocusEntered(); });
-    }
-}
-
-HBRUSH Win32MemoPeer::OnColor(HDC dc)
-{
-    SetTextColor(dc, Widgets().ToColorRef(Font().Color));
-    SetBkColor(dc, Widgets().ToColorRef(Color()));
-    return Widgets().Brush(Color());
 }
