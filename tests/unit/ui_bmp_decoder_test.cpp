@@ -1,6 +1,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/formats/bmp_decoder.h"
 #include "platform/ui/formats/bmp_encoder.h"
+#include "tests/unit/little_endian_patch.h"
 
 #include <cctype>
 #include <cstdint>
@@ -13,18 +14,6 @@ namespace {
 std::uint8_t Channel(int x, int y, int c)
 {
     return static_cast<std::uint8_t>(x * 37 + y * 101 + c * 71 + 5);
-}
-
-void Put32(std::string& bytes, std::size_t offset, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-void Put16(std::string& bytes, std::size_t offset, std::uint16_t value)
-{
-    bytes[offset] = static_cast<char>(value & 0xFF);
-    bytes[offset + 1] = static_cast<char>(value >> 8);
 }
 
 // Writes a 24-bit BMP by hand, independently of EncodeBmp: rows in the stored order, B, G, R, zero padding.

@@ -1,6 +1,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/formats/ico_decoder.h"
 #include "platform/ui/formats/ico_encoder.h"
+#include "tests/unit/little_endian_patch.h"
 
 #include <cctype>
 #include <cstdint>
@@ -64,18 +65,6 @@ TEST(IcoEncoder, RefusesWhatItCannotStore)
     EXPECT_THROW(EncodeIco({ Pattern(4, 4, 24, 2) }), Exception); // depth not written
     EXPECT_THROW(EncodeIco({ IconImage { 257, 1, 32, std::vector<std::uint8_t>(257 * 4) } }), Exception);
     EXPECT_THROW(EncodeIco({ IconImage { 2, 2, 32, std::vector<std::uint8_t>(15) } }), Exception);
-}
-
-void Put32(std::string& bytes, std::size_t offset, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-void Put16(std::string& bytes, std::size_t offset, std::uint16_t value)
-{
-    bytes[offset] = static_cast<char>(value & 0xFF);
-    bytes[offset + 1] = static_cast<char>(value >> 8);
 }
 
 // A one-image icon laid out by hand: directory, BITMAPINFOHEADER, palette, colour rows, mask rows.
