@@ -41,20 +41,6 @@ public:
     }
 };
 
-class ApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        application_ = new TApplication;
-        Application->Initialize();
-        Application->SetTitle("KTR - GAME ZELTA");
-    }
-    void TearDown() override { delete application_; }
-
-private:
-    TApplication* application_ = nullptr;
-};
-
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 const char* const GoodDescription = R"(object TestForm: TTestForm

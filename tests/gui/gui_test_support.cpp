@@ -79,3 +79,15 @@ unsigned PixelAt(const RgbImage& image, int x, int y)
     return (static_cast<unsigned>(image.Rgb[i]) << 16) | (static_cast<unsigned>(image.Rgb[i + 1]) << 8)
         | image.Rgb[i + 2];
 }
+
+void ApplicationEnvironment::SetUp()
+{
+    application_ = new TApplication;
+    Application->Initialize();
+    Application->SetTitle("KTR - GAME ZELTA");
+}
+
+void ApplicationEnvironment::TearDown()
+{
+    delete application_;
+}

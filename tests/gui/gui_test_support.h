@@ -3,9 +3,11 @@
 #include "platform/ui/form.h"
 #include "platform/ui/widgetset.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 class Fl_Widget;
+class TApplication;
 class Fl_Window;
 
 // Helpers of the window tests: the FLTK widgets behind the components, keys sent through FLTK's event dispatch,
@@ -29,3 +31,13 @@ void PasteText(Fl_Window& window, const std::string& text);
 
 // The pixel at (x, y) of a captured image, as 0xRRGGBB.
 unsigned PixelAt(const RgbImage& image, int x, int y);
+
+// The one application object, titled as the program titles it, for test programs that build their own forms.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    TApplication* application_ = nullptr;
+};

@@ -19,21 +19,7 @@
 
 namespace {
 
-class BoxEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        application_ = new TApplication;
-        Application->Initialize();
-        Application->SetTitle("KTR - GAME ZELTA");
-    }
-    void TearDown() override { delete application_; }
-
-private:
-    TApplication* application_ = nullptr;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new BoxEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 // What a box looked like while it was open.
 struct Seen {
