@@ -9,17 +9,18 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 
 jobs=$(nproc)
+# A test without a time limit of its own is stopped after 300 s: a hang fails the run instead of stalling it.
 step() { printf '\n=== %s\n' "$*"; }
 
 step "Build and run the tests"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_BUILD_BENCH=ON >/dev/null
 cmake --build build-test --parallel "$jobs"
-ctest --test-dir build-test --output-on-failure --parallel "$jobs"
+ctest --test-dir build-test --output-on-failure --timeout 300 --parallel "$jobs"
 
 step "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELTA_SANITIZE=ON -DZELTA_BUILD_PROGRAM=OFF >/dev/null
 cmake --build build-asan --parallel "$jobs"
-ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+ctest --test-dir build-asan --output-on-failure --timeout 300 --parallel "$jobs"
 
 step "Fuzz targets"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZELTA_BUILD_FUZZ=ON \
