@@ -7,10 +7,10 @@
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev libxcursor-dev libxinerama-dev fonts-liberation fonts-wine
-    libpng-dev)
+    libpng-dev libcairo2-dev)
 test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox
-    desktop-file-utils appstream libxml2-utils dpkg-dev libglib2.0-bin
+    desktop-file-utils appstream appstream-compose lintian libxml2-utils dpkg-dev libglib2.0-bin
     locales)
 package_packages=("${build_packages[@]}" dpkg-dev)
 windows_packages=(cmake make g++-mingw-w64-i686 googletest wine wine32:i386 xvfb xauth xdotool x11-utils imagemagick

@@ -45,7 +45,7 @@ done
 # What the program needs: the package owning each library it links directly, and the fonts.
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-program="$root/usr/bin/ktr-zelta"
+program="$root/usr/games/ktr-zelta"
 needed=$(readelf -d "$program" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
 owners=""
 for library in $needed; do

@@ -21,9 +21,13 @@ list_files() {
 expected_files() {
     local id=$1
     {
-        echo "bin/ktr-zelta"
+        echo "games/ktr-zelta"
         echo "share/applications/$id.desktop"
-        for size in 16 24 32 48; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+        echo "share/doc/ktr-zelta/changelog.gz"
+        echo "share/doc/ktr-zelta/copyright"
+        for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+        echo "share/icons/hicolor/scalable/apps/$id.svg"
+        echo "share/man/man6/ktr-zelta.6.gz"
         echo "share/metainfo/$id.metainfo.xml"
     } | LC_ALL=C sort
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The installed AppStream metadata passes appstreamcli's validation (offline, pedantic included), alone and with the
-# installed tree, and names the desktop entry and the screenshot that this build made.
-#   metainfo_test.sh PREFIX APP_ID SCREENSHOT
+# installed tree, and says what a software centre shows: the desktop entry, the licence, the developer and the
+# release with what it brings. It names no web address: the game has no web page, and a screenshot would have to
+# be published at one.
+#   metainfo_test.sh PREFIX APP_ID
 set -euo pipefail
 # shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
-prefix=$1 id=$2 screenshot=$3
+prefix=$1 id=$2
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 [[ -f "$metainfo" ]] || fail "no metadata at $metainfo"
 
@@ -29,7 +31,13 @@ xml() { xmllint --xpath "$1" "$metainfo" 2>/dev/null || fail "no $1 in $metainfo
 [[ $(xml 'string(/component/name)') == "KTR - GAME ZELTA" ]] || fail "the name is not the application title"
 summary=$(xml 'string(/component/summary)')
 [[ "$summary" == *"mágico"* ]] || fail "the summary is not the Portuguese one: '$summary'"
-image=$(xml 'string(/component/screenshots/screenshot[@type="default"]/image)')
-[[ "$image" == */screenshots/"$(basename "$screenshot")" ]] || fail "the screenshot points at $image, not at $(basename "$screenshot")"
-[[ -s "$screenshot" ]] || fail "the board screenshot $screenshot has not been made"
-echo "$metainfo: valid; screenshot $image made as $screenshot"
+[[ $(xml 'string(/component/project_license)') == "MIT" ]] || fail "the project licence is not MIT"
+[[ -n $(xml 'string(/component/developer_name)') ]] || fail "the metadata names no developer"
+release=$(xml 'string(/component/releases/release[1]/@version)')
+[[ -n $(xml 'normalize-space(/component/releases/release[1]/description)') ]] ||
+    fail "the release $release has no description"
+[[ $(xml 'count(/component/content_rating[@type="oars-1.1"])') == 1 ]] || fail "the content rating is gone"
+addresses=$(grep -oE '(https?|ftp)://[^<"[:space:]]*' "$metainfo" || true)
+[[ -z "$addresses" ]] || fail "the metadata names web addresses: $addresses"
+[[ $(xml 'count(//screenshot)') == 0 ]] || fail "the metadata shows a screenshot that the package does not carry"
+echo "$metainfo: valid; MIT, developer '$(xml 'string(/component/developer_name)')', release $release described"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the board screenshot that the AppStream metadata shows: the typical game of a player, the eight winning
-# numbers typed and checked, the congratulation dismissed, the board window with its blue markers captured as PNG.
+# Makes the board screenshot of a won game, a picture for a web page or a catalogue that hosts screenshots (the
+# package itself ships none): the eight winning numbers typed and checked, the congratulation dismissed, the board
+# window with its blue markers captured as PNG.
 # Run on a private X server without a window manager (tools/with-xvfb.sh), so that the picture is the client area.
 #   screenshot.sh PROGRAM OUTPUT.png
 set -euo pipefail

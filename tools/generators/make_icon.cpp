@@ -2,9 +2,11 @@
 // 256 colours and 32 bits. A large blue 5 fills the square; KTR runs up the left edge and GAME up the right edge,
 // reading from bottom to top. The 16-colour images have a dithered white and silver ground; the others a pale grey
 // ground, a one-pixel light-blue frame and a soft shadow under the digit where there is room for it.
+// make_theme_icons draws the same design as paths for the larger theme icons.
 //   make_icon OUTPUT-FOLDER
 #include "platform/ui/formats/ico_encoder.h"
 #include "tools/generators/canvas.h"
+#include "tools/generators/icon_design.h"
 #include "tools/generators/picture_writer.h"
 #include "tools/generators/pixel_font.h"
 
@@ -12,13 +14,7 @@
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t Silver = 0xC0C0C0;
-constexpr std::uint32_t PaleGrey = 0xE0E0E0;
-constexpr std::uint32_t LightBlue = 0xA6CAF0;
-constexpr std::uint32_t Blue = 0x0000FF;
-constexpr std::uint32_t Navy = 0x000080;
-constexpr std::uint32_t Shadow = 0x9A9AB0;
+using namespace IconColours;
 
 // The digit at two resolutions: the fine one for the largest image, the coarse one stretched for the others.
 const std::vector<const char*> FineFive = {
@@ -72,7 +68,8 @@ struct Layout {
 };
 
 const Layout Layouts[] = {
-    { 48, PixelFontSize::Large, 2, 39, &FineFive, { 11, 2, 25, 44 }, true },
+    { IconLayout48::Size, PixelFontSize::Large, IconLayout48::KtrColumn, IconLayout48::GameColumn, &FineFive,
+        { IconLayout48::DigitLeft, IconLayout48::DigitTop, IconLayout48::DigitWidth, IconLayout48::DigitHeight }, true },
     { 32, PixelFontSize::Medium, 2, 25, &CoarseFive, { 8, 2, 15, 28 }, true },
     { 24, PixelFontSize::Medium, 1, 18, &CoarseFive, { 7, 2, 10, 20 }, false },
     { 16, PixelFontSize::Small, 1, 11, &NarrowFive, { 6, 1, 4, 14 }, false },
