@@ -1,5 +1,5 @@
 # The Windows archive: `cpack -G ZIP` in the Windows build directory (tools/package.sh windows does it). It holds
-# ktr-zelta.exe alone, statically linked, at the top of the archive.
+# ktr-zelta.exe, statically linked, and README.txt at the top of the archive.
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME ktr-zelta)
 set(CPACK_PACKAGE_VENDOR "KTR - ZELTA GAME")
