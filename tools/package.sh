@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a package of the game into out/:
 #   tools/package.sh          the Debian package, out/ktr-zelta_<version>_<arch>.deb (Release build in build-deb/)
-#   tools/package.sh windows  the Windows archive, out/ktr-zelta-<version>-win32.zip holding ktr-zelta.exe alone
+#   tools/package.sh windows  the Windows archive, out/ktr-zelta-<version>-win32.zip: ktr-zelta.exe and README.txt
 #                             (Release cross-build with MinGW-w64 in build-zip/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
