@@ -69,7 +69,8 @@ struct Layout {
 
 const Layout Layouts[] = {
     { IconLayout48::Size, PixelFontSize::Large, IconLayout48::KtrColumn, IconLayout48::GameColumn, &FineFive,
-        { IconLayout48::DigitLeft, IconLayout48::DigitTop, IconLayout48::DigitWidth, IconLayout48::DigitHeight }, true },
+        { IconLayout48::DigitLeft, IconLayout48::DigitTop, IconLayout48::DigitWidth, IconLayout48::DigitHeight },
+        true },
     { 32, PixelFontSize::Medium, 2, 25, &CoarseFive, { 8, 2, 15, 28 }, true },
     { 24, PixelFontSize::Medium, 1, 18, &CoarseFive, { 7, 2, 10, 20 }, false },
     { 16, PixelFontSize::Small, 1, 11, &NarrowFive, { 6, 1, 4, 14 }, false },
