@@ -22,6 +22,9 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // The line of the window description the control's object starts on (0 for a control made in code).
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
     TForm& Owner() const { return owner_; }
     ControlKind Kind() const { return kind_; }
 
@@ -82,6 +85,7 @@ private:
     TForm& owner_;
     ControlKind kind_;
     std::string name_;
+    int line_ = 0;
     TRect bounds_;
     bool visible_ = true;
     bool enabled_ = true;

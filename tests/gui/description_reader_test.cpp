@@ -163,6 +163,10 @@ std::vector<BrokenCase> BrokenCases()
         { "control of another class than its member",
             WithLine(9, "  object Label1: TButton", WithLine(13, "    Visible = True")),
             "test.dfm:9: Label1 is a TButton but TTestForm::Label1 is a TLabel" },
+        // The control is found by its name whatever its case; its line comes from the control itself.
+        { "control of another class than its member, named in another case",
+            WithLine(9, "  object label1: TButton", WithLine(13, "    Visible = True")),
+            "test.dfm:9: Label1 is a TButton but TTestForm::Label1 is a TLabel" },
         { "description of another form", WithLine(1, "object TestForm: TOtherForm"),
             "test.dfm:1: the description is of class TOtherForm, not TTestForm" },
         { "controls inside a control", WithLine(14, "    object Label2: TLabel\n    end\n  end"),
