@@ -2,7 +2,7 @@
 
 #include "platform/ui/class_registry.h"
 
-TButton::TButton(TForm& owner)
+TButton::TButton(ControlOwner& owner)
     : TControl(owner, ControlKind::Button)
 {
     SetBoundsRect({ 0, 0, 75, 25 });

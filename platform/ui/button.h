@@ -6,7 +6,7 @@
 // A push button. It fires OnClick on a click, on Space and on Enter while it has the focus.
 class TButton : public TControl {
 public:
-    explicit TButton(TForm& owner);
+    explicit TButton(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TButton";
     const char* ClassName() const override { return StaticClassName; }
 

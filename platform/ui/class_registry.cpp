@@ -1,7 +1,6 @@
 #include "platform/ui/class_registry.h"
 
 #include "platform/ui/control.h"
-#include "platform/ui/form.h"
 #include "platform/ui/same_name.h"
 
 #include <vector>

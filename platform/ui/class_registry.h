@@ -5,15 +5,15 @@
 #include <memory>
 #include <string_view>
 
+class ControlOwner;
 class TControl;
-class TForm;
 
 // The registry of control classes that window descriptions may name. Each control's .cpp registers its class with
 // REGISTER_CONTROL, giving the table of its own properties; the properties common to every control (position,
 // size, visibility, font, tab order) are in CommonControlProperties.
 struct ControlClass {
     std::string_view Name;
-    std::unique_ptr<TControl> (*Create)(TForm& owner);
+    std::unique_ptr<TControl> (*Create)(ControlOwner& owner);
     PropertyTable<TControl> Properties;
 };
 
@@ -29,6 +29,6 @@ const PropertyTable<TControl>& CommonControlProperties();
     extern const bool ControlClassRegistered_##Class;                                                                  \
     const bool ControlClassRegistered_##Class                                                                          \
         = (RegisterControlClass(ControlClass { #Class,                                                                 \
-               [](TForm& owner) -> std::unique_ptr<TControl> { return std::make_unique<Class>(owner); },               \
+               [](ControlOwner& owner) -> std::unique_ptr<TControl> { return std::make_unique<Class>(owner); },               \
                PropertyTable<TControl> __VA_ARGS__ }),                                                                 \
             true)

@@ -1,9 +1,8 @@
 #include "platform/ui/control.h"
 
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
+#include "platform/rtl/sysutils.h"
 
-TControl::TControl(TForm& owner, ControlKind kind)
+TControl::TControl(ControlOwner& owner, ControlKind kind)
     : owner_(owner)
     , kind_(kind)
     , font_(owner.Font())
@@ -78,13 +77,13 @@ void TControl::FocusEntered()
 TFont TControl::ScreenFont() const
 {
     TFont screen = font_;
-    screen.Height = Application->Widgets().ScreenFontHeight(font_);
+    screen.Height = owner_.Widgets().ScreenFontHeight(font_);
     return screen;
 }
 
 void TControl::CreatePeer()
 {
-    peer_ = Application->Widgets().CreateControl(kind_, owner_.Peer(), *this);
+    peer_ = owner_.Widgets().CreateControl(kind_, owner_.Peer(), *this);
     peer_->SetFont(ScreenFont());
     peer_->SetBounds(bounds_);
     peer_->SetEnabled(enabled_);

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "platform/ui/control_owner.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/widgetset.h"
 
 #include <memory>
 #include <string>
 
-class TForm;
-
 // The common part of every control: name, bounds, visibility, font, tab order. The control keeps all of it itself
 // and pushes each change to its backend peer while it has one; reading a property never asks the toolkit.
 class TControl : protected ControlEvents {
 public:
-    TControl(TForm& owner, ControlKind kind);
+    TControl(ControlOwner& owner, ControlKind kind);
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -25,7 +24,7 @@ public:
     // The line of the window description the control's object starts on (0 for a control made in code).
     int Line() const { return line_; }
     void SetLine(int line) { line_ = line; }
-    TForm& Owner() const { return owner_; }
+    ControlOwner& Owner() const { return owner_; }
     ControlKind Kind() const { return kind_; }
 
     int Left() const { return bounds_.Left; }
@@ -82,7 +81,7 @@ protected:
     void FocusEntered() override;
 
 private:
-    TForm& owner_;
+    ControlOwner& owner_;
     ControlKind kind_;
     std::string name_;
     int line_ = 0;

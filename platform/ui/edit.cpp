@@ -1,9 +1,8 @@
 #include "platform/ui/edit.h"
 
-#include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
 
-TEdit::TEdit(TForm& owner)
+TEdit::TEdit(ControlOwner& owner)
     : TControl(owner, ControlKind::Edit)
 {
     SetBoundsRect({ 0, 0, 121, 21 });
@@ -40,7 +39,7 @@ void TEdit::SetColor(TColor color)
 void TEdit::Loaded()
 {
     if (autoSize_)
-        SetHeight(Application->Widgets().TextHeight(ScreenFont()) + 6);
+        SetHeight(Owner().Widgets().TextHeight(ScreenFont()) + 6);
 }
 
 void TEdit::ReplayState(ControlPeer& peer)

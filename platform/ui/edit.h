@@ -7,7 +7,7 @@ enum class TEditCharCase { ecNormal, ecUpperCase };
 // A single-line edit field.
 class TEdit : public TControl {
 public:
-    explicit TEdit(TForm& owner);
+    explicit TEdit(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TEdit";
     const char* ClassName() const override { return StaticClassName; }
 

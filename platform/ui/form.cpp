@@ -1,13 +1,14 @@
 #include "platform/ui/form.h"
 
-#include "platform/rtl/resources.h"
-#include "platform/ui/application.h"
-#include "platform/ui/description_reader.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/ui/same_name.h"
 
 #include <algorithm>
 
-TForm::TForm() = default;
+TForm::TForm(WidgetSet& widgets)
+    : widgets_(widgets)
+{
+}
 
 TForm::~TForm()
 {
@@ -24,23 +25,16 @@ FormPeer& TForm::Peer() const
     return *peer_;
 }
 
-void TForm::Create()
+void TForm::CreatePeer()
 {
-    CreateFrom(FindEmbeddedResource(DescriptionName()), DescriptionName());
-}
-
-void TForm::CreateFrom(std::string_view description, const std::string& fileName)
-{
-    ReadFormDescription(*this, description, fileName);
-
     // Positions and sizes are laid out for a 13-pixel text height of the window's font.
     TFont screenFont = font_;
-    screenFont.Height = Application->Widgets().ScreenFontHeight(font_);
-    int textHeight = Application->Widgets().TextHeight(screenFont);
+    screenFont.Height = widgets_.ScreenFontHeight(font_);
+    int textHeight = widgets_.TextHeight(screenFont);
     if (textHeight != 13)
         ScaleBy(textHeight, 13);
 
-    peer_ = Application->Widgets().CreateForm(*this);
+    peer_ = widgets_.CreateForm(*this);
     peer_->SetCaption(caption_);
     peer_->SetBorder(borderStyle_, borderIcons_);
     peer_->SetColor(color_);
@@ -229,8 +223,8 @@ void TForm::Hide()
 
 void TForm::Close()
 {
-    if (Application->MainForm() == this)
-        Application->Terminate();
+    if (OnEndProgram)
+        OnEndProgram();
     else
         Hide();
 }

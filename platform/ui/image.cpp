@@ -2,7 +2,7 @@
 
 #include "platform/ui/class_registry.h"
 
-TImage::TImage(TForm& owner)
+TImage::TImage(ControlOwner& owner)
     : TControl(owner, ControlKind::Image)
 {
     SetBoundsRect({ 0, 0, 105, 105 });

@@ -6,7 +6,7 @@
 // A picture control. It never takes the focus.
 class TImage : public TControl {
 public:
-    explicit TImage(TForm& owner);
+    explicit TImage(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TImage";
     const char* ClassName() const override { return StaticClassName; }
 

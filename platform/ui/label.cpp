@@ -1,10 +1,11 @@
 #include "platform/ui/label.h"
 
-#include "platform/ui/application.h"
 #include "platform/ui/class_registry.h"
-#include "platform/ui/form.h"
+#include "platform/ui/widgetset.h"
 
-TLabel::TLabel(TForm& owner)
+#include <algorithm>
+
+TLabel::TLabel(ControlOwner& owner)
     : TControl(owner, ControlKind::Label)
     , color_(owner.Color())
 {
@@ -66,8 +67,8 @@ void TLabel::AdjustSize()
     // Sizes are settled once the window is created and scaled; before that the description's values stand.
     if (!autoSize_ || !loaded_)
         return;
-    TRect extent = Application->Widgets().MeasureText(ScreenFont(), caption_, wordWrap_ ? Width() : 0);
-    int height = std::max(extent.Height, Application->Widgets().TextHeight(ScreenFont()));
+    TRect extent = Owner().Widgets().MeasureText(ScreenFont(), caption_, wordWrap_ ? Width() : 0);
+    int height = std::max(extent.Height, Owner().Widgets().TextHeight(ScreenFont()));
     SetBoundsRect({ Left(), Top(), wordWrap_ ? Width() : extent.Width, height });
 }
 

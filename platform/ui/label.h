@@ -6,7 +6,7 @@
 // WordWrap, as high as its lines.
 class TLabel : public TControl {
 public:
-    explicit TLabel(TForm& owner);
+    explicit TLabel(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TLabel";
     const char* ClassName() const override { return StaticClassName; }
 

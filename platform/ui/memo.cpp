@@ -2,7 +2,7 @@
 
 #include "platform/ui/class_registry.h"
 
-TMemo::TMemo(TForm& owner)
+TMemo::TMemo(ControlOwner& owner)
     : TControl(owner, ControlKind::Memo)
 {
     SetBoundsRect({ 0, 0, 185, 89 });

@@ -6,7 +6,7 @@
 // A multi-line text. Its lines are changed through SetLines, so the peer always shows them.
 class TMemo : public TControl {
 public:
-    explicit TMemo(TForm& owner);
+    explicit TMemo(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TMemo";
     const char* ClassName() const override { return StaticClassName; }
 

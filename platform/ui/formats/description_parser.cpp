@@ -270,13 +270,6 @@ private:
 
 } // namespace
 
-EDescriptionError::EDescriptionError(const std::string& fileName, int line, const std::string& what)
-    : Exception(fileName + ":" + std::to_string(line) + ": " + what)
-    , fileName_(fileName)
-    , line_(line)
-{
-}
-
 DescriptionObject ParseDescription(std::string_view text, const std::string& fileName)
 {
     if (text.size() > LargestDescription)

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Checks the shape of the component layer (platform/ui/ and its backends) from its #include lines and prints what
+# breaks it; exits 1 when anything does:
+#   - no include cycle: a unit (x.h with x.cpp) never includes, through any chain, a unit that includes it back;
+#   - nothing outside application.cpp and dialogs.cpp reaches through the global Application object.
+#   tools/check-includes.sh [REPOSITORY]      (the repository this script is in unless given)
+set -euo pipefail
+root=${1:-"$(dirname "$0")/.."}
+cd "$root"
+layer=platform/ui
+# The folders whose units are followed (each on its own level).
+folders=("$layer" "$layer/formats")
+failed=0
+
+# The units and what each includes of the layer: "unit included-unit" lines.
+declare -A edges=()
+declare -A units=()
+while IFS= read -r file; do
+    unit=${file%.*}
+    units[$unit]=1
+    while IFS= read -r target; do
+        target=${target%.*}
+        [[ $target == "$unit" || ! " ${folders[*]} " == *" ${target%/*} "* ]] && continue
+        edges[$unit]+=" $target"
+    done < <(sed -n 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*"\('"$layer"'/[^"]*\)".*|\1|p' "$file")
+done < <(for folder in "${folders[@]}"; do
+    find "$folder" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \)
+done | sort)
+
+# Depth-first search; a unit met again while it is still on the path closes a cycle.
+declare -A state=() # 1: on the path, 2: done
+path=()
+visit() {
+    local unit=$1 next
+    state[$unit]=1
+    path+=("$unit")
+    for next in ${edges[$unit]:-}; do
+        if [[ ${state[$next]:-0} == 1 ]]; then
+            local cycle="" i started=0
+            for i in "${path[@]}"; do
+                [[ $i == "$next" ]] && started=1
+                ((started)) && cycle+="$i -> "
+            done
+            echo "include cycle: ${cycle}${next}"
+            failed=1
+        elif [[ ${state[$next]:-0} == 0 ]]; then
+            visit "$next"
+        fi
+    done
+    unset 'path[${#path[@]}-1]'
+    state[$unit]=2
+}
+for unit in $(printf '%s\n' "${!units[@]}" | sort); do
+    [[ ${state[$unit]:-0} == 0 ]] && visit "$unit"
+done
+
+if grep -rn --include='*.h' --include='*.cpp' 'Application->' "$layer" \
+    | grep -v -e "^$layer/application.cpp:" -e "^$layer/dialogs.cpp:"; then
+    echo "the lines above reach through the global Application object"
+    failed=1
+fi
+
+if ((failed)); then
+    exit 1
+fi
+echo "component layer: ${#units[@]} units, no include cycle, Application only in application.cpp and dialogs.cpp"
