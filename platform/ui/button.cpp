@@ -1,9 +1,10 @@
 #include "platform/ui/button.h"
 
 #include "platform/ui/class_registry.h"
+#include "platform/ui/widgetset.h"
 
 TButton::TButton(ControlOwner& owner)
-    : TControl(owner, ControlKind::Button)
+    : TControl(owner)
 {
     SetBoundsRect({ 0, 0, 75, 25 });
 }
@@ -11,8 +12,8 @@ TButton::TButton(ControlOwner& owner)
 void TButton::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    if (HasPeer())
-        Peer()->SetText(caption_);
+    if (buttonPeer_)
+        buttonPeer_->SetCaption(caption_);
 }
 
 void TButton::Click()
@@ -21,9 +22,16 @@ void TButton::Click()
         OnClick();
 }
 
-void TButton::ReplayState(ControlPeer& peer)
+std::unique_ptr<ControlPeer> TButton::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    peer.SetText(caption_);
+    auto peer = widgets.CreateButton(parent, *this);
+    buttonPeer_ = peer.get();
+    return peer;
+}
+
+void TButton::ReplayState()
+{
+    buttonPeer_->SetCaption(caption_);
 }
 
 REGISTER_CONTROL(TButton,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/button_peer.h"
 #include "platform/ui/notify_event.h"
 
 // A push button. It fires OnClick on a click, on Space and on Enter while it has the focus.
@@ -21,9 +22,11 @@ public:
     void Click();
 
 protected:
-    void ReplayState(ControlPeer& peer) override;
+    std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;
+    void ReplayState() override;
     void Clicked() override { Click(); }
 
 private:
+    ButtonPeer* buttonPeer_ = nullptr;
     std::string caption_;
 };

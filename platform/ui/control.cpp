@@ -1,10 +1,10 @@
 #include "platform/ui/control.h"
 
 #include "platform/rtl/sysutils.h"
+#include "platform/ui/widgetset.h"
 
-TControl::TControl(ControlOwner& owner, ControlKind kind)
+TControl::TControl(ControlOwner& owner)
     : owner_(owner)
-    , kind_(kind)
     , font_(owner.Font())
 {
 }
@@ -83,11 +83,11 @@ TFont TControl::ScreenFont() const
 
 void TControl::CreatePeer()
 {
-    peer_ = owner_.Widgets().CreateControl(kind_, owner_.Peer(), *this);
+    peer_ = MakePeer(owner_.Widgets(), owner_.Peer());
     peer_->SetFont(ScreenFont());
     peer_->SetBounds(bounds_);
     peer_->SetEnabled(enabled_);
-    ReplayState(*peer_);
+    ReplayState();
     peer_->SetVisible(visible_);
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "platform/ui/control_owner.h"
+#include "platform/ui/control_peer.h"
 #include "platform/ui/graphics.h"
-#include "platform/ui/widgetset.h"
 
 #include <memory>
 #include <string>
+
+class FormPeer;
+class WidgetSet;
 
 // The common part of every control: name, bounds, visibility, font, tab order. The control keeps all of it itself
 // and pushes each change to its backend peer while it has one; reading a property never asks the toolkit.
 class TControl : protected ControlEvents {
 public:
-    TControl(ControlOwner& owner, ControlKind kind);
+    explicit TControl(ControlOwner& owner);
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -25,7 +28,6 @@ public:
     int Line() const { return line_; }
     void SetLine(int line) { line_ = line; }
     ControlOwner& Owner() const { return owner_; }
-    ControlKind Kind() const { return kind_; }
 
     int Left() const { return bounds_.Left; }
     int Top() const { return bounds_.Top; }
@@ -71,8 +73,11 @@ public:
     virtual void Loaded() { }
 
 protected:
-    // Pushes the state specific to the kind into a new peer.
-    virtual void ReplayState(ControlPeer& peer) = 0;
+    // Makes the peer of the kind in the widget set, inside the window's peer, and keeps it typed for the kind's own
+    // setters; the control owns it from then on.
+    virtual std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) = 0;
+    // Pushes the state specific to the kind into the new peer.
+    virtual void ReplayState() = 0;
     // The font as the screen needs it (height scaled to the screen's dpi).
     TFont ScreenFont() const;
 
@@ -82,7 +87,6 @@ protected:
 
 private:
     ControlOwner& owner_;
-    ControlKind kind_;
     std::string name_;
     int line_ = 0;
     TRect bounds_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/edit_peer.h"
 
 enum class TEditCharCase { ecNormal, ecUpperCase };
 
@@ -29,10 +30,12 @@ public:
     void Loaded() override;
 
 protected:
-    void ReplayState(ControlPeer& peer) override;
+    std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;
+    void ReplayState() override;
     void TextChangedByUser(const std::string& text) override { text_ = text; }
 
 private:
+    EditPeer* editPeer_ = nullptr;
     std::string text_;
     TEditCharCase charCase_ = TEditCharCase::ecNormal;
     bool ctl3D_ = true;

@@ -1,9 +1,10 @@
 #include "platform/ui/image.h"
 
 #include "platform/ui/class_registry.h"
+#include "platform/ui/widgetset.h"
 
 TImage::TImage(ControlOwner& owner)
-    : TControl(owner, ControlKind::Image)
+    : TControl(owner)
 {
     SetBoundsRect({ 0, 0, 105, 105 });
     SetTabStop(false);
@@ -12,8 +13,8 @@ TImage::TImage(ControlOwner& owner)
 void TImage::SetPicture(const TBitmap& picture)
 {
     picture_ = picture;
-    if (HasPeer())
-        Peer()->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
+    if (imagePeer_)
+        imagePeer_->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
 }
 
 void TImage::LoadPicture(const std::string& resourceName)
@@ -26,8 +27,8 @@ void TImage::LoadPicture(const std::string& resourceName)
 void TImage::SetCenter(bool center)
 {
     center_ = center;
-    if (HasPeer())
-        Peer()->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
+    if (imagePeer_)
+        imagePeer_->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
 }
 
 void TImage::Loaded()
@@ -37,9 +38,16 @@ void TImage::Loaded()
         SetBoundsRect({ Left(), Top(), picture_.Width(), picture_.Height() });
 }
 
-void TImage::ReplayState(ControlPeer& peer)
+std::unique_ptr<ControlPeer> TImage::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    peer.SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
+    auto peer = widgets.CreateImage(parent, *this);
+    imagePeer_ = peer.get();
+    return peer;
+}
+
+void TImage::ReplayState()
+{
+    imagePeer_->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
 }
 
 REGISTER_CONTROL(TImage,

@@ -2,6 +2,7 @@
 
 #include "platform/ui/bitmap.h"
 #include "platform/ui/control.h"
+#include "platform/ui/image_peer.h"
 
 // A picture control. It never takes the focus.
 class TImage : public TControl {
@@ -26,9 +27,11 @@ public:
     bool CanFocus() const override { return false; }
 
 protected:
-    void ReplayState(ControlPeer& peer) override;
+    std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;
+    void ReplayState() override;
 
 private:
+    ImagePeer* imagePeer_ = nullptr;
     TBitmap picture_;
     bool center_ = false;
     bool autoSize_ = false;

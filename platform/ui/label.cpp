@@ -6,7 +6,7 @@
 #include <algorithm>
 
 TLabel::TLabel(ControlOwner& owner)
-    : TControl(owner, ControlKind::Label)
+    : TControl(owner)
     , color_(owner.Color())
 {
     SetBoundsRect({ 0, 0, 65, 13 });
@@ -16,8 +16,8 @@ TLabel::TLabel(ControlOwner& owner)
 void TLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    if (HasPeer())
-        Peer()->SetText(caption_);
+    if (labelPeer_)
+        labelPeer_->SetCaption(caption_);
     AdjustSize();
 }
 
@@ -30,30 +30,30 @@ void TLabel::SetAutoSize(bool autoSize)
 void TLabel::SetAlignment(TAlignment alignment)
 {
     alignment_ = alignment;
-    if (HasPeer())
-        Peer()->SetAlignment(alignment_);
+    if (labelPeer_)
+        labelPeer_->SetAlignment(alignment_);
 }
 
 void TLabel::SetWordWrap(bool wordWrap)
 {
     wordWrap_ = wordWrap;
-    if (HasPeer())
-        Peer()->SetWordWrap(wordWrap_);
+    if (labelPeer_)
+        labelPeer_->SetWordWrap(wordWrap_);
     AdjustSize();
 }
 
 void TLabel::SetTransparent(bool transparent)
 {
     transparent_ = transparent;
-    if (HasPeer())
-        Peer()->SetTransparent(transparent_);
+    if (labelPeer_)
+        labelPeer_->SetTransparent(transparent_);
 }
 
 void TLabel::SetColor(TColor color)
 {
     color_ = color;
-    if (HasPeer())
-        Peer()->SetColor(color_);
+    if (labelPeer_)
+        labelPeer_->SetColor(color_);
 }
 
 void TLabel::Loaded()
@@ -72,13 +72,20 @@ void TLabel::AdjustSize()
     SetBoundsRect({ Left(), Top(), wordWrap_ ? Width() : extent.Width, height });
 }
 
-void TLabel::ReplayState(ControlPeer& peer)
+std::unique_ptr<ControlPeer> TLabel::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    peer.SetColor(color_);
-    peer.SetAlignment(alignment_);
-    peer.SetWordWrap(wordWrap_);
-    peer.SetTransparent(transparent_);
-    peer.SetText(caption_);
+    auto peer = widgets.CreateLabel(parent, *this);
+    labelPeer_ = peer.get();
+    return peer;
+}
+
+void TLabel::ReplayState()
+{
+    labelPeer_->SetColor(color_);
+    labelPeer_->SetAlignment(alignment_);
+    labelPeer_->SetWordWrap(wordWrap_);
+    labelPeer_->SetTransparent(transparent_);
+    labelPeer_->SetCaption(caption_);
 }
 
 REGISTER_CONTROL(TLabel,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/label_peer.h"
 
 // A static text. With AutoSize (the default) it takes the size of its text: as wide as its longest line unless
 // WordWrap, as high as its lines.
@@ -28,9 +29,11 @@ public:
     bool CanFocus() const override { return false; }
 
 protected:
-    void ReplayState(ControlPeer& peer) override;
+    std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;
+    void ReplayState() override;
 
 private:
+    LabelPeer* labelPeer_ = nullptr;
     void AdjustSize();
 
     std::string caption_;

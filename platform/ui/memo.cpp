@@ -1,9 +1,10 @@
 #include "platform/ui/memo.h"
 
 #include "platform/ui/class_registry.h"
+#include "platform/ui/widgetset.h"
 
 TMemo::TMemo(ControlOwner& owner)
-    : TControl(owner, ControlKind::Memo)
+    : TControl(owner)
 {
     SetBoundsRect({ 0, 0, 185, 89 });
 }
@@ -11,15 +12,15 @@ TMemo::TMemo(ControlOwner& owner)
 void TMemo::SetLines(const TStrings& lines)
 {
     lines_ = lines;
-    if (HasPeer())
-        Peer()->SetText(lines_.Text());
+    if (memoPeer_)
+        memoPeer_->SetText(lines_.Text());
 }
 
 void TMemo::SetColor(TColor color)
 {
     color_ = color;
-    if (HasPeer())
-        Peer()->SetColor(color_);
+    if (memoPeer_)
+        memoPeer_->SetColor(color_);
 }
 
 void TMemo::TextChangedByUser(const std::string& text)
@@ -43,10 +44,17 @@ void TMemo::TextChangedByUser(const std::string& text)
     lines_.Assign(std::move(lines));
 }
 
-void TMemo::ReplayState(ControlPeer& peer)
+std::unique_ptr<ControlPeer> TMemo::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    peer.SetColor(color_);
-    peer.SetText(lines_.Text());
+    auto peer = widgets.CreateMemo(parent, *this);
+    memoPeer_ = peer.get();
+    return peer;
+}
+
+void TMemo::ReplayState()
+{
+    memoPeer_->SetColor(color_);
+    memoPeer_->SetText(lines_.Text());
 }
 
 REGISTER_CONTROL(TMemo,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/memo_peer.h"
 #include "platform/ui/strings.h"
 
 // A multi-line text. Its lines are changed through SetLines, so the peer always shows them.
@@ -18,10 +19,12 @@ public:
     bool CanFocus() const override { return true; }
 
 protected:
-    void ReplayState(ControlPeer& peer) override;
+    std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;
+    void ReplayState() override;
     void TextChangedByUser(const std::string& text) override;
 
 private:
+    MemoPeer* memoPeer_ = nullptr;
     TStrings lines_;
     TColor color_ = clWindow;
 };

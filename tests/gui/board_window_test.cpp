@@ -9,6 +9,7 @@
 #include "platform/ui/fltk/fltk_test_access.h"
 #include "tests/gui/board_layout.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/support/window_probe.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Input.H>
@@ -357,7 +358,7 @@ TEST_F(BoardWindow, EachLayerShowsItsBallAtEveryRingPositionInThePicturesExactCo
         for (int ring = 0; ring < RingSize; ++ring)
             Marker(c.Shown, ring).SetVisible(true);
         Settle();
-        RgbImage screen = Form1->Peer().CaptureClientArea();
+        RgbImage screen = CaptureClientArea(*Form1);
         ASSERT_EQ(screen.Width, 141);
         TBitmap ball = Ball(c.Picture);
         for (const RingPosition& position : Ring())
@@ -376,7 +377,7 @@ TEST_F(BoardWindow, BlueIsSeenOverGreenAndRed)
         for (int ring = 0; ring < RingSize; ++ring)
             Marker(under, ring).SetVisible(true);
         Settle();
-        RgbImage screen = Form1->Peer().CaptureClientArea();
+        RgbImage screen = CaptureClientArea(*Form1);
         TBitmap blue = Ball("ball_blue.bmp");
         for (const RingPosition& position : Ring())
             ExpectMarkerPixels(screen, position, blue);
@@ -386,7 +387,7 @@ TEST_F(BoardWindow, BlueIsSeenOverGreenAndRed)
 TEST_F(BoardWindow, TheCentrePlateShowsItsPictureAndTheBackgroundIsSilver)
 {
     ClearBoard();
-    RgbImage screen = Form1->Peer().CaptureClientArea();
+    RgbImage screen = CaptureClientArea(*Form1);
     TBitmap centre = Ball("centre.bmp");
     ASSERT_EQ(centre.Width(), 21);
     ASSERT_EQ(centre.Height(), 19);
@@ -402,7 +403,7 @@ TEST_F(BoardWindow, FieldsAreFlatWhiteBoxesWithAOnePixelBlackBorder)
     ClearBoard();
     Form1->Button1->SetFocus();
     Settle();
-    RgbImage screen = Form1->Peer().CaptureClientArea();
+    RgbImage screen = CaptureClientArea(*Form1);
     for (const BoardField& field : Fields()) {
         int left = GridEdge[field.Column];
         int top = GridEdge[field.Row];
@@ -426,7 +427,7 @@ TEST_F(BoardWindow, ButtonsAreRaisedAndTheFocusedOneHasTheHeavierFrame)
     ClearBoard();
     Form1->Button1->SetFocus();
     Settle();
-    RgbImage screen = Form1->Peer().CaptureClientArea();
+    RgbImage screen = CaptureClientArea(*Form1);
     // Button4 (10,230 121×21), not focused: white top-left, black bottom-right, grey inside it.
     EXPECT_EQ(PixelAt(screen, 10, 230), 0xFFFFFFu);
     EXPECT_EQ(PixelAt(screen, 60, 230), 0xFFFFFFu);

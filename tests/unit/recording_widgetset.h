@@ -36,7 +36,8 @@ struct Log {
     }
 };
 
-class FakeControl : public ControlPeer {
+// One peer class for every kind: it logs each setter under the control's name (controlN, in creation order).
+class FakeControl : public ButtonPeer, public EditPeer, public ImagePeer, public LabelPeer, public MemoPeer {
 public:
     FakeControl(Log& log, std::string name, ControlEvents& events)
         : log_(log)
@@ -48,6 +49,7 @@ public:
     void SetVisible(bool visible) override { log_.Add(name_ + " visible " + (visible ? "yes" : "no")); }
     void SetEnabled(bool enabled) override { log_.Add(name_ + " enabled " + (enabled ? "yes" : "no")); }
     void SetText(const std::string& text) override { log_.Add(name_ + " text '" + text + "'"); }
+    void SetCaption(const std::string& caption) override { SetText(caption); }
     void SetFont(const TFont& font) override
     {
         log_.Add(name_ + " font " + font.Name + " " + std::to_string(font.Height) + (font.Bold ? " bold" : ""));
@@ -101,7 +103,6 @@ public:
     void Hide() override { log_.Add("form hide"); }
     void BringToFront() override { log_.Add("form front"); }
     bool IsMinimized() override { return false; }
-    RgbImage CaptureClientArea() override { return {}; }
     FormEvents& Events() const { return events_; }
 
     std::vector<ControlPeer*> TabOrder;
@@ -127,12 +128,11 @@ public:
         Forms.push_back(form.get());
         return form;
     }
-    std::unique_ptr<ControlPeer> CreateControl(ControlKind, FormPeer&, ControlEvents& events) override
-    {
-        auto control = std::make_unique<FakeControl>(log_, "control" + std::to_string(Controls.size() + 1), events);
-        Controls.push_back(control.get());
-        return control;
-    }
+    std::unique_ptr<ButtonPeer> CreateButton(FormPeer&, ControlEvents& events) override { return Create(events); }
+    std::unique_ptr<EditPeer> CreateEdit(FormPeer&, ControlEvents& events) override { return Create(events); }
+    std::unique_ptr<ImagePeer> CreateImage(FormPeer&, ControlEvents& events) override { return Create(events); }
+    std::unique_ptr<LabelPeer> CreateLabel(FormPeer&, ControlEvents& events) override { return Create(events); }
+    std::unique_ptr<MemoPeer> CreateMemo(FormPeer&, ControlEvents& events) override { return Create(events); }
     int ScreenFontHeight(const TFont& font) override { return font.Height * Dpi / 96; }
     int TextHeight(const TFont& screenFont) override { return screenFont.Height + 2; }
     TRect MeasureText(const TFont& screenFont, const std::string& text, int) override
@@ -157,5 +157,12 @@ public:
     std::vector<FakeControl*> Controls;
 
 private:
+    std::unique_ptr<FakeControl> Create(ControlEvents& events)
+    {
+        auto control = std::make_unique<FakeControl>(log_, "control" + std::to_string(Controls.size() + 1), events);
+        Controls.push_back(control.get());
+        return control;
+    }
+
     Log& log_;
 };

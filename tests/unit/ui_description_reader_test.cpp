@@ -96,7 +96,7 @@ protected:
     // Sends a press of the control's peer, as a toolkit does.
     void Press(TControl& control)
     {
-        auto* peer = static_cast<FakeControl*>(control.Peer());
+        auto* peer = dynamic_cast<FakeControl*>(control.Peer());
         widgets_->Event([peer] { peer->Events().Clicked(); });
     }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/win32/win32_control.h"
 #include "platform/ui/win32/win32_form.h"
 #include "tests/unit/check_recording_view.h"
+#include "tests/support/window_probe.h"
 
 #include <algorithm>
 #include <array>
@@ -51,7 +52,7 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new Win32Env
 
 HWND HandleOf(TControl& control)
 {
-    return static_cast<Win32ControlPeer*>(control.Peer())->Handle();
+    return dynamic_cast<Win32ControlPeer&>(*control.Peer()).Handle();
 }
 
 HWND HandleOf(TForm& form)
@@ -225,7 +226,7 @@ unsigned PixelAt(const RgbImage& image, int x, int y)
 TEST_F(Win32Backend, TheClassicGreyBoardWithWhiteFieldsIsOnTheScreen)
 {
     Settle();
-    const RgbImage image = Form1->Peer().CaptureClientArea();
+    const RgbImage image = CaptureClientArea(*Form1);
     ASSERT_EQ(image.Width, 141);
     ASSERT_EQ(image.Height, 258);
     EXPECT_EQ(PixelAt(image, 2, 2), 0xC0C0C0u) << "the button face of the classic scheme";

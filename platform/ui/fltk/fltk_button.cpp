@@ -87,9 +87,9 @@ FltkButtonPeer::FltkButtonPeer(FltkWidgetSet& widgets, FltkFormPeer& form, Contr
     Button().SetPeer(this);
 }
 
-void FltkButtonPeer::SetText(const std::string& text)
+void FltkButtonPeer::SetCaption(const std::string& caption)
 {
-    Button().SetCaption(text);
+    Button().SetCaption(caption);
 }
 
 void FltkButtonPeer::SetFont(const TFont& font)

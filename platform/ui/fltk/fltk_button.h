@@ -24,10 +24,10 @@ private:
     int size_ = 11;
 };
 
-class FltkButtonPeer : public FltkControlPeer {
+class FltkButtonPeer : public FltkControlPeer, public ButtonPeer {
 public:
     FltkButtonPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events);
-    void SetText(const std::string& text) override;
+    void SetCaption(const std::string& caption) override;
     void SetFont(const TFont& font) override;
     void OnCallback() override { Events().Clicked(); }
 

@@ -24,7 +24,7 @@ private:
     std::string upperText_;
 };
 
-class FltkEditPeer : public FltkControlPeer {
+class FltkEditPeer : public FltkControlPeer, public EditPeer {
 public:
     FltkEditPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events);
     void SetText(const std::string& text) override;

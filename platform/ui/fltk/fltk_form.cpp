@@ -221,7 +221,7 @@ void FltkFormPeer::SetTabOrder(const std::vector<ControlPeer*>& controls)
 {
     std::vector<Fl_Widget*> order;
     for (ControlPeer* control : controls)
-        order.push_back(&static_cast<FltkControlPeer*>(control)->Widget());
+        order.push_back(&dynamic_cast<FltkControlPeer&>(*control).Widget());
     content_->SetTabOrder(std::move(order));
 }
 
@@ -249,44 +249,6 @@ void FltkFormPeer::BringToFront()
 bool FltkFormPeer::IsMinimized()
 {
     return window_->shown() && IsIconic(fl_display, fl_xid(window_), Widgets().Atoms());
-}
-
-RgbImage FltkFormPeer::CaptureClientArea()
-{
-    RgbImage image;
-    if (!window_->shown())
-        return image;
-    Fl::flush();
-    XSync(fl_display, False);
-    int width = window_->w();
-    int height = window_->h();
-    XImage* x = XGetImage(fl_display, fl_xid(window_), 0, 0, static_cast<unsigned>(width),
-        static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!x)
-        return image;
-    image.Width = width;
-    image.Height = height;
-    image.Rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-    auto channel = [](unsigned long pixel, unsigned long mask) {
-        if (!mask)
-            return std::uint8_t { 0 };
-        int shift = 0;
-        while (!((mask >> shift) & 1))
-            ++shift;
-        unsigned long value = (pixel & mask) >> shift;
-        unsigned long maximum = mask >> shift;
-        return static_cast<std::uint8_t>(value * 255 / maximum);
-    };
-    std::size_t i = 0;
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) {
-            unsigned long pixel = XGetPixel(x, column, row);
-            image.Rgb[i++] = channel(pixel, x->red_mask);
-            image.Rgb[i++] = channel(pixel, x->green_mask);
-            image.Rgb[i++] = channel(pixel, x->blue_mask);
-        }
-    XDestroyImage(x);
-    return image;
 }
 
 void FltkFormPeer::RedrawContent()

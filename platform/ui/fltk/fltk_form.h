@@ -56,7 +56,6 @@ public:
     void Hide() override;
     void BringToFront() override;
     bool IsMinimized() override;
-    RgbImage CaptureClientArea() override;
 
     // The close box (and Alt+F4 through the window manager); Esc, which FLTK also sends here, does nothing.
     void OnCallback() override;

@@ -119,22 +119,29 @@ std::unique_ptr<FormPeer> FltkWidgetSet::CreateForm(FormEvents& events)
     return std::make_unique<FltkFormPeer>(*this, events);
 }
 
-std::unique_ptr<ControlPeer> FltkWidgetSet::CreateControl(ControlKind kind, FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ButtonPeer> FltkWidgetSet::CreateButton(FormPeer& parent, ControlEvents& events)
 {
-    auto& form = static_cast<FltkFormPeer&>(parent);
-    switch (kind) {
-    case ControlKind::Button:
-        return std::make_unique<FltkButtonPeer>(*this, form, events);
-    case ControlKind::Edit:
-        return std::make_unique<FltkEditPeer>(*this, form, events);
-    case ControlKind::Image:
-        return std::make_unique<FltkImagePeer>(*this, form, events);
-    case ControlKind::Label:
-        return std::make_unique<FltkLabelPeer>(*this, form, events);
-    case ControlKind::Memo:
-        return std::make_unique<FltkMemoPeer>(*this, form, events);
-    }
-    throw Exception("Unknown control kind");
+    return std::make_unique<FltkButtonPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
+}
+
+std::unique_ptr<EditPeer> FltkWidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<FltkEditPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
+}
+
+std::unique_ptr<ImagePeer> FltkWidgetSet::CreateImage(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<FltkImagePeer>(*this, static_cast<FltkFormPeer&>(parent), events);
+}
+
+std::unique_ptr<LabelPeer> FltkWidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<FltkLabelPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
+}
+
+std::unique_ptr<MemoPeer> FltkWidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<FltkMemoPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
 }
 
 int FltkWidgetSet::ScreenFontHeight(const TFont& font)

@@ -46,7 +46,7 @@ void Win32ControlPeer::SetEnabled(bool enabled)
     EnableWindow(control_, enabled);
 }
 
-void Win32ControlPeer::SetText(const std::string& text)
+void Win32ControlPeer::ApplyText(const std::string& text)
 {
     const std::wstring wide = Utf8ToWide(text);
     settingText_ = true;
@@ -60,7 +60,7 @@ void Win32ControlPeer::SetFont(const TFont& font)
     SendMessageW(control_, WM_SETFONT, reinterpret_cast<WPARAM>(widgets_.Fonts().Find(font)), TRUE);
 }
 
-void Win32ControlPeer::SetColor(TColor color)
+void Win32ControlPeer::ApplyColor(TColor color)
 {
     color_ = color;
     InvalidateRect(control_, nullptr, TRUE);

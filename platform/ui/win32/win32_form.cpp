@@ -250,7 +250,7 @@ void Win32FormPeer::SetTabOrder(const std::vector<ControlPeer*>& controls)
 {
     tabOrder_.clear();
     for (ControlPeer* control : controls)
-        tabOrder_.push_back(static_cast<Win32ControlPeer*>(control)->Handle());
+        tabOrder_.push_back(dynamic_cast<Win32ControlPeer&>(*control).Handle());
 }
 
 void Win32FormPeer::Show()
@@ -284,52 +284,6 @@ bool Win32FormPeer::IsMinimized()
 bool Win32FormPeer::IsMainForm() const
 {
     return window_ && widgets_.ApplicationWindow().MainForm() == window_;
-}
-
-RgbImage Win32FormPeer::CaptureClientArea()
-{
-    RgbImage image;
-    if (!IsWindowVisible(window_))
-        return image;
-    UpdateWindow(window_);
-    RECT client;
-    GetClientRect(window_, &client);
-    const int width = client.right;
-    const int height = client.bottom;
-    if (width <= 0 || height <= 0)
-        return image;
-    HDC windowDc = GetDC(window_);
-    HDC memory = CreateCompatibleDC(windowDc);
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap && bits) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, windowDc, 0, 0, SRCCOPY);
-        GdiFlush();
-        image.Width = width;
-        image.Height = height;
-        image.Rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-        const auto* pixels = static_cast<const std::uint8_t*>(bits);
-        for (std::size_t i = 0, count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height); i < count;
-             ++i) {
-            image.Rgb[i * 3] = pixels[i * 4 + 2];
-            image.Rgb[i * 3 + 1] = pixels[i * 4 + 1];
-            image.Rgb[i * 3 + 2] = pixels[i * 4];
-        }
-        SelectObject(memory, old);
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window_, windowDc);
-    return image;
 }
 
 void Win32FormPeer::FocusControl(HWND control)

@@ -31,7 +31,6 @@ public:
     void Hide() override;
     void BringToFront() override;
     bool IsMinimized() override;
-    RgbImage CaptureClientArea() override;
 
     // The messages of the window, from Win32WindowProc.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -80,22 +80,29 @@ std::unique_ptr<FormPeer> Win32WidgetSet::CreateForm(FormEvents& events)
     return std::make_unique<Win32FormPeer>(*this, events);
 }
 
-std::unique_ptr<ControlPeer> Win32WidgetSet::CreateControl(ControlKind kind, FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ButtonPeer> Win32WidgetSet::CreateButton(FormPeer& parent, ControlEvents& events)
 {
-    auto& form = static_cast<Win32FormPeer&>(parent);
-    switch (kind) {
-    case ControlKind::Button:
-        return std::make_unique<Win32ButtonPeer>(*this, form, events);
-    case ControlKind::Edit:
-        return std::make_unique<Win32EditPeer>(*this, form, events);
-    case ControlKind::Image:
-        return std::make_unique<Win32ImagePeer>(*this, form, events);
-    case ControlKind::Label:
-        return std::make_unique<Win32LabelPeer>(*this, form, events);
-    case ControlKind::Memo:
-        return std::make_unique<Win32MemoPeer>(*this, form, events);
-    }
-    throw Exception("Unknown control kind");
+    return std::make_unique<Win32ButtonPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
+}
+
+std::unique_ptr<EditPeer> Win32WidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<Win32EditPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
+}
+
+std::unique_ptr<ImagePeer> Win32WidgetSet::CreateImage(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<Win32ImagePeer>(*this, static_cast<Win32FormPeer&>(parent), events);
+}
+
+std::unique_ptr<LabelPeer> Win32WidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<Win32LabelPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
+}
+
+std::unique_ptr<MemoPeer> Win32WidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<Win32MemoPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
 }
 
 int Win32WidgetSet::ScreenFontHeight(const TFont& font)
