@@ -2,7 +2,9 @@
 # Checks the shape of the component layer (platform/ui/ and its backends) from its #include lines and prints what
 # breaks it; exits 1 when anything does:
 #   - no include cycle: a unit (x.h with x.cpp) never includes, through any chain, a unit that includes it back;
-#   - nothing outside application.cpp and dialogs.cpp reaches through the global Application object.
+#   - nothing outside application.cpp and dialogs.cpp reaches through the global Application object;
+#   - no backend file (fltk/, win32/) includes a header of the run-time library (platform/rtl/): the component layer
+#     answers the system's events (the settings-changed re-read of the format settings among them).
 #   tools/check-includes.sh [REPOSITORY]      (the repository this script is in unless given)
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
@@ -60,7 +62,13 @@ if grep -rn --include='*.h' --include='*.cpp' 'Application->' "$layer" \
     failed=1
 fi
 
+if grep -rn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"platform/rtl/' \
+    "$layer/fltk" "$layer/win32"; then
+    echo "the backend lines above include the run-time library"
+    failed=1
+fi
+
 if ((failed)); then
     exit 1
 fi
-echo "component layer: ${#units[@]} units, no include cycle, Application only in application.cpp and dialogs.cpp"
+echo "component layer: ${#units[@]} units, no include cycle, Application only in application.cpp and dialogs.cpp, no run-time library in the backends"

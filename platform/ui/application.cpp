@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "platform/rtl/resources.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/ui/description_reader.h"
 #include "platform/ui/formats/ico_decoder.h"
 #include "platform/ui/same_name.h"
@@ -133,6 +134,11 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept
     } catch (...) {
         show("Unknown error");
     }
+}
+
+void TApplication::SettingsChanged() noexcept
+{
+    Dispatch([] { GetFormatSettings(); });
 }
 
 WidgetSet& TApplication::Widgets() const

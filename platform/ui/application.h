@@ -72,6 +72,7 @@ private:
     // when it is closed.
     void Build(TForm& form);
     void Dispatch(const std::function<void()>& handler) noexcept override;
+    void SettingsChanged() noexcept override;
 
     std::unique_ptr<WidgetSet> widgets_;
     std::string title_;

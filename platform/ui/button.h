@@ -20,6 +20,15 @@ public:
 
     // Runs OnClick as a press of the button does.
     void Click();
+    // Enter presses the focused button (Shift+Enter does not); the arrows move the focus on.
+    bool PressEnter(bool shift) override
+    {
+        if (shift)
+            return false;
+        Click();
+        return true;
+    }
+    bool ArrowsMoveFocus() const override { return true; }
 
 protected:
     std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;

@@ -119,10 +119,17 @@ protected:
     void CloseAsked() override { Close(); }
     void Activated() override { }
     void BoundsChanged(const TRect& clientOnScreen) override;
+    bool KeyPressed(TNavigationKey key, bool shift) override;
+    bool FocusWanted() override;
 
 private:
+    // The controls Tab walks through, in tab order: a control without a TabOrder in the description comes after the
+    // numbered ones, in creation order.
+    std::vector<TControl*> TabOrderControls() const;
+    // Moves the focus to the next (previous) visible, enabled control of the tab order after the focused one, round
+    // from the end to the start; false when none can take it.
+    bool MoveFocus(bool backwards);
     void ScaleBy(int numerator, int denominator);
-    void ApplyTabOrder();
     void UpdateScrollRange();
     void ApplyOuterSize();
 

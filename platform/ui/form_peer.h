@@ -6,9 +6,6 @@
 #include "platform/ui/graphics.h"
 
 #include <string>
-#include <vector>
-
-class ControlPeer;
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
@@ -22,6 +19,11 @@ struct TBorderIcons {
     bool operator==(const TBorderIcons&) const = default;
 };
 
+// The keys the component layer has rules for, as a backend reports them: pressed with neither Ctrl nor Alt (Shift is
+// reported beside the key), before the control with the focus acts on them where the system lets a window see a
+// key first.
+enum class TNavigationKey { Tab, Enter, Escape, Left, Up, Right, Down };
+
 // Calls from a window peer up to its TForm. Always called through the EventGuard.
 class FormEvents {
 public:
@@ -32,6 +34,12 @@ public:
     virtual void Activated() = 0;
     // The window was moved or resized by the player or the window manager: the client rectangle on the screen.
     virtual void BoundsChanged(const TRect& clientOnScreen) = 0;
+    // A key of the window's rules was pressed. Returns true when the form used it: the backend then drops the key;
+    // otherwise the key goes on as the system sends it.
+    virtual bool KeyPressed(TNavigationKey key, bool shift) = 0;
+    // The window got the keyboard focus with no control of it holding it. Returns true when the form gave the focus
+    // to one of its controls.
+    virtual bool FocusWanted() = 0;
 };
 
 // The peer of one top-level window.
@@ -58,9 +66,6 @@ public:
     virtual void SetStayOnTop(bool stayOnTop) = 0;
     // Scroll bars appear when the client area is smaller than the given content size (0, 0: never).
     virtual void SetScrollRange(int contentWidth, int contentHeight) = 0;
-    // The focusable controls in tab order; Tab and Shift+Tab move between the visible, enabled ones, and the first
-    // one gets the focus when the window becomes active with no focused control.
-    virtual void SetTabOrder(const std::vector<ControlPeer*>& controls) = 0;
     // Maps the window (and raises it); hides it. Hiding keeps the peer and its position.
     virtual void Show() = 0;
     virtual void Hide() = 0;

@@ -36,13 +36,16 @@ class EventGuard {
 public:
     virtual ~EventGuard() = default;
     virtual void Dispatch(const std::function<void()>& handler) noexcept = 0;
+    // The system's settings changed (the regional settings, where the system says so): the application re-reads
+    // what it takes from them, the decimal separator among them.
+    virtual void SettingsChanged() noexcept = 0;
 };
 
 // The backend itself: one instance, owned by TApplication.
 class WidgetSet {
 public:
     virtual ~WidgetSet() = default;
-    // Connects to the display. Raises Exception with one clear line when there is none.
+    // Connects to the display. Raises an error (a std::exception) with one clear line when there is none.
     virtual void Initialize(const std::string& programName) = 0;
     // The guard every toolkit callback runs through.
     virtual void SetEventGuard(EventGuard* guard) = 0;

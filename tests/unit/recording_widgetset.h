@@ -67,6 +67,7 @@ public:
             + (centre ? " centred" : ""));
     }
     void SetFocus() override { log_.Add(name_ + " focus"); }
+    const std::string& Name() const { return name_; }
     ControlEvents& Events() const { return events_; }
 
 private:
@@ -98,14 +99,11 @@ public:
     void SetColor(TColor) override { log_.Add("form color"); }
     void SetStayOnTop(bool above) override { log_.Add(std::string("form stay on top ") + (above ? "yes" : "no")); }
     void SetScrollRange(int, int) override { }
-    void SetTabOrder(const std::vector<ControlPeer*>& controls) override { TabOrder = controls; }
     void Show() override { log_.Add("form show"); }
     void Hide() override { log_.Add("form hide"); }
     void BringToFront() override { log_.Add("form front"); }
     bool IsMinimized() override { return false; }
     FormEvents& Events() const { return events_; }
-
-    std::vector<ControlPeer*> TabOrder;
 
 private:
     Log& log_;

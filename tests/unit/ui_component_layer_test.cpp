@@ -3,6 +3,7 @@
 // window is scaled by the text height; closing, the guard and the lowering of stay-on-top windows around a box.
 
 #include "board/unit1.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/description_reader.h"
@@ -135,14 +136,110 @@ TEST_F(ComponentLayer, APeerGetsTheWholeStateWhenItIsMade)
     EXPECT_EQ(form_->Edit1->Height(), 19);
 }
 
-TEST_F(ComponentLayer, TheTabOrderComesFromTabOrderNotFromCreationOrder)
+// The rules of the keys and the focus, as every backend gets them from the form. The tab order is Button1
+// (control4), Edit1 (control3), Button2 (control2): TabOrder, not creation order; Image1 is not in it.
+class FormRules : public ComponentLayer {
+protected:
+    void SetUp() override
+    {
+        ComponentLayer::SetUp();
+        Create();
+        log_.Lines.clear();
+    }
+    FormEvents& Events() { return widgets_->Forms.at(0)->Events(); }
+    // A key as a backend reports it; whether the form used it.
+    bool Key(TNavigationKey key, bool shift = false)
+    {
+        bool used = false;
+        widgets_->Event([&] { used = Events().KeyPressed(key, shift); });
+        return used;
+    }
+    // The names of the peers given the focus since the last call.
+    std::vector<std::string> Focused()
+    {
+        std::vector<std::string> names;
+        for (const std::string& line : log_.Lines)
+            if (line.size() > 6 && line.compare(line.size() - 6, 6, " focus") == 0)
+                names.push_back(line.substr(0, line.size() - 6));
+        log_.Lines.clear();
+        return names;
+    }
+};
+
+TEST_F(FormRules, TabWalksTheTabOrderRoundBothWaysPastHiddenAndDisabledControls)
 {
-    Create();
-    auto& peers = widgets_->Forms.at(0)->TabOrder;
-    ASSERT_EQ(peers.size(), 3u);
-    EXPECT_EQ(peers[0], form_->Button1->Peer());
-    EXPECT_EQ(peers[1], form_->Edit1->Peer());
-    EXPECT_EQ(peers[2], form_->Button2->Peer());
+    bool given = false;
+    widgets_->Event([&] { given = Events().FocusWanted(); });
+    EXPECT_TRUE(given);
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control4" })) << "the first focus goes to TabOrder 0";
+    EXPECT_EQ(form_->ActiveControl(), form_->Button1);
+    for (const char* expected : { "control3", "control2", "control4" }) {
+        EXPECT_TRUE(Key(TNavigationKey::Tab));
+        EXPECT_EQ(Focused(), (std::vector<std::string> { expected }));
+    }
+    EXPECT_TRUE(Key(TNavigationKey::Tab, true));
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control2" })) << "Shift+Tab from the first goes round to the last";
+    form_->Edit1->SetVisible(false);
+    form_->Button1->SetEnabled(false);
+    log_.Lines.clear();
+    EXPECT_TRUE(Key(TNavigationKey::Tab));
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control2" })) << "the only control left keeps the focus";
+    widgets_->Event([&] { given = Events().FocusWanted(); });
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control2" })) << "the first focus skips them too";
+}
+
+TEST_F(FormRules, EnterPressesOnlyTheFocusedButtonAndAFieldSwallowsIt)
+{
+    EXPECT_FALSE(Key(TNavigationKey::Enter)) << "nothing has the focus";
+    form_->Button1->SetFocus();
+    EXPECT_TRUE(Key(TNavigationKey::Enter));
+    EXPECT_EQ(form_->Clicks, 1);
+    EXPECT_FALSE(Key(TNavigationKey::Enter, true)) << "Shift+Enter is no press";
+    EXPECT_EQ(form_->Clicks, 1);
+    form_->Edit1->SetFocus();
+    EXPECT_TRUE(Key(TNavigationKey::Enter)) << "a one-line field does nothing with Enter, and keeps it";
+    EXPECT_EQ(form_->Clicks, 1);
+    // The error of the other button's handler goes to the error box through the guard (the key, unanswered, goes on
+    // to the button, which has no use for it).
+    form_->Button2->SetFocus();
+    log_.Lines.clear();
+    Key(TNavigationKey::Enter);
+    EXPECT_EQ(log_.Lines, (std::vector<std::string> { "error box 'NÃO É UM NÚMERO'" }));
+}
+
+TEST_F(FormRules, ArrowsMoveTheFocusFromAButtonOnlyAndEscDoesNothing)
+{
+    struct Case {
+        TNavigationKey Key;
+        const char* From;
+        std::vector<std::string> Focused;
+    };
+    for (const Case& c : { Case { TNavigationKey::Right, "Button1", { "control3" } },
+             Case { TNavigationKey::Down, "Button1", { "control3" } },
+             Case { TNavigationKey::Left, "Button1", { "control2" } },
+             Case { TNavigationKey::Up, "Button2", { "control3" } },
+             Case { TNavigationKey::Left, "Edit1", {} }, Case { TNavigationKey::Down, "Edit1", {} } }) {
+        TControl* from = form_->FindComponent(c.From);
+        from->SetFocus();
+        log_.Lines.clear();
+        SCOPED_TRACE(c.From);
+        EXPECT_EQ(Key(c.Key), !c.Focused.empty()) << "a field keeps its arrows for the caret";
+        EXPECT_EQ(Focused(), c.Focused);
+    }
+    form_->Button1->SetFocus();
+    log_.Lines.clear();
+    EXPECT_TRUE(Key(TNavigationKey::Escape));
+    EXPECT_TRUE(log_.Lines.empty()) << "Esc neither closes the window nor presses a button";
+    EXPECT_EQ(form_->Clicks, 0);
+}
+
+TEST_F(FormRules, ASettingsChangeReReadsTheFormatSettings)
+{
+    const char before = FormatSettings.DecimalSeparator;
+    FormatSettings.DecimalSeparator = '#';
+    widgets_->Guard->SettingsChanged();
+    EXPECT_NE(FormatSettings.DecimalSeparator, '#');
+    FormatSettings.DecimalSeparator = before;
 }
 
 TEST_F(ComponentLayer, ChangesArePushedAndReadBackWithoutAskingThePeer)

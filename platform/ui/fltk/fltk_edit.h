@@ -6,7 +6,7 @@
 #include <string>
 
 // A classic single-line field: flat one-pixel border (or the sunken 3-D one), letters typed or pasted turned into
-// capitals when asked, the whole text selected when entered by Tab, Enter consumed and doing nothing.
+// capitals when asked, the whole text selected when entered by Tab.
 class FltkEdit : public Fl_Input {
 public:
     FltkEdit();

@@ -8,7 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <algorithm>
-#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -31,10 +31,35 @@ WindowBoxes BoxesOf(TFormBorderStyle style, TBorderIcons icons)
     return boxes;
 }
 
+// The key of the form's rules that an FLTK key is, if any.
+std::optional<TNavigationKey> NavigationKeyOf(int key)
+{
+    switch (key) {
+    case FL_Tab:
+        return TNavigationKey::Tab;
+    case FL_Enter:
+    case FL_KP_Enter:
+        return TNavigationKey::Enter;
+    case FL_Escape:
+        return TNavigationKey::Escape;
+    case FL_Left:
+        return TNavigationKey::Left;
+    case FL_Up:
+        return TNavigationKey::Up;
+    case FL_Right:
+        return TNavigationKey::Right;
+    case FL_Down:
+        return TNavigationKey::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
-FltkClientArea::FltkClientArea(int width, int height)
+FltkClientArea::FltkClientArea(FltkFormPeer& peer, int width, int height)
     : Fl_Scroll(0, 0, width, height)
+    , peer_(peer)
 {
     box(FL_FLAT_BOX);
     type(0);
@@ -43,34 +68,25 @@ FltkClientArea::FltkClientArea(int width, int height)
 
 int FltkClientArea::handle(int event)
 {
-    if (event == FL_KEYBOARD && Fl::event_key() == FL_Tab && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)
-        && !tabOrder_.empty())
-        return MoveFocus(Fl::event_state(FL_SHIFT) != 0) ? 1 : 0;
-    if (event == FL_FOCUS && !tabOrder_.empty() && FocusFirst())
-        return 1;
-    return Fl_Scroll::handle(event);
-}
-
-bool FltkClientArea::FocusFirst()
-{
-    for (Fl_Widget* widget : tabOrder_)
-        if (widget->visible_r() && widget->active_r() && widget->take_focus())
-            return true;
-    return false;
-}
-
-bool FltkClientArea::MoveFocus(bool backwards)
-{
-    auto count = static_cast<int>(tabOrder_.size());
-    auto current = std::find(tabOrder_.begin(), tabOrder_.end(), Fl::focus());
-    int start = current == tabOrder_.end() ? (backwards ? 0 : -1) : static_cast<int>(current - tabOrder_.begin());
-    for (int step = 1; step <= count; ++step) {
-        int index = ((start + (backwards ? -step : step)) % count + count) % count;
-        Fl_Widget* widget = tabOrder_[static_cast<std::size_t>(index)];
-        if (widget->visible_r() && widget->active_r() && widget->take_focus())
-            return true;
+    if (event == FL_KEYBOARD && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)) {
+        std::optional<TNavigationKey> key = NavigationKeyOf(Fl::event_key());
+        if (key) {
+            bool used = false;
+            FormEvents& events = peer_.Events();
+            bool shift = Fl::event_state(FL_SHIFT) != 0;
+            peer_.Widgets().Dispatch([&] { used = events.KeyPressed(*key, shift); });
+            if (used)
+                return 1;
+        }
     }
-    return false;
+    if (event == FL_FOCUS) {
+        bool given = false;
+        FormEvents& events = peer_.Events();
+        peer_.Widgets().Dispatch([&] { given = events.FocusWanted(); });
+        if (given)
+            return 1;
+    }
+    return Fl_Scroll::handle(event);
 }
 
 FltkWindow::FltkWindow(FltkFormPeer& peer, int width, int height)
@@ -110,7 +126,7 @@ FltkFormPeer::FltkFormPeer(FltkWidgetSet& widgets, FormEvents& events)
     Fl_Group* current = Fl_Group::current();
     Fl_Group::current(nullptr);
     window_ = new FltkWindow(*this, 100, 100);
-    content_ = new FltkClientArea(100, 100);
+    content_ = new FltkClientArea(*this, 100, 100);
     window_->end();
     window_->resizable(content_);
     window_->callback(FltkTrampoline, static_cast<FltkCallbackTarget*>(this));
@@ -215,14 +231,6 @@ void FltkFormPeer::SetScrollRange(int contentWidth, int contentHeight)
     // Fl_Scroll shows its bars when its children reach beyond it; the range itself follows the controls.
     content_->type(contentWidth > 0 || contentHeight > 0 ? Fl_Scroll::BOTH : 0);
     content_->redraw();
-}
-
-void FltkFormPeer::SetTabOrder(const std::vector<ControlPeer*>& controls)
-{
-    std::vector<Fl_Widget*> order;
-    for (ControlPeer* control : controls)
-        order.push_back(&dynamic_cast<FltkControlPeer&>(*control).Widget());
-    content_->SetTabOrder(std::move(order));
 }
 
 void FltkFormPeer::Show()

@@ -1,6 +1,5 @@
 #include "platform/ui/fltk/fltk_widgetset.h"
 
-#include "platform/rtl/sysutils.h"
 #include "platform/ui/fltk/fltk_button.h"
 #include "platform/ui/fltk/fltk_edit.h"
 #include "platform/ui/fltk/fltk_form.h"
@@ -18,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 
 FltkWidgetSet::FltkWidgetSet() = default;
 
@@ -34,7 +34,7 @@ void FltkWidgetSet::Initialize(const std::string& programName)
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         const char* name = std::getenv("DISPLAY");
-        throw Exception(std::string("cannot open the X display")
+        throw std::runtime_error(std::string("cannot open the X display")
             + (name && *name ? std::string(" \"") + name + "\"" : std::string(" (DISPLAY is not set)")));
     }
     fl_open_display(display);

@@ -1,7 +1,8 @@
 #include "platform/ui/win32/win32_control.h"
 
-#include "platform/rtl/sysutils.h"
 #include "platform/ui/win32/win32_text.h"
+
+#include <stdexcept>
 
 Win32ControlPeer::Win32ControlPeer(Win32WidgetSet& widgets, Win32FormPeer& form, ControlEvents& events,
     const wchar_t* className, DWORD style, DWORD exStyle)
@@ -12,7 +13,7 @@ Win32ControlPeer::Win32ControlPeer(Win32WidgetSet& widgets, Win32FormPeer& form,
     control_ = CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, form_.Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(widgets_.NewControlId())), widgets_.Instance(), nullptr);
     if (!control_)
-        throw Exception("Cannot create a control (error " + std::to_string(GetLastError()) + ")");
+        throw std::runtime_error("Cannot create a control (error " + std::to_string(GetLastError()) + ")");
     SetWindowLongPtrW(control_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowPos(control_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -11,4 +11,6 @@ public:
     void SetColor(TColor color) override { ApplyColor(color); }
     void SetUpperCase(bool upperCase) override;
     void SetCtl3D(bool ctl3D) override { ApplyCtl3D(ctl3D); }
+    // The dialog manager selects the whole text of a one-line field it gives the focus to.
+    void SetFocus() override;
 };

@@ -40,6 +40,8 @@ public:
 
     // Runs an event handler under the application's guard. Every message that turns into a component call comes
     // through here, from the one window procedure (Win32WindowProc).
+    // Tells the application that the system's settings changed.
+    void SettingsChanged();
     void Dispatch(const std::function<void()>& handler);
     // Shows an error that escaped the window procedure's own code (not a handler's) in the error box. Never throws.
     void ReportError(const char* message) noexcept;
