@@ -1,6 +1,5 @@
 #include "platform/ui/button.h"
 
-#include "platform/ui/class_registry.h"
 #include "platform/ui/widgetset.h"
 
 TButton::TButton(ControlOwner& owner)
@@ -34,8 +33,11 @@ void TButton::ReplayState()
     buttonPeer_->SetCaption(caption_);
 }
 
-REGISTER_CONTROL(TButton,
-    {
+const PropertyTable<TControl>& TButton::Properties()
+{
+    static const PropertyTable<TControl> table {
         { "Caption", StringProperty<TButton>(&TButton::SetCaption) },
         { "OnClick", EventProperty<TButton>(&TButton::OnClick) },
-    });
+    };
+    return table;
+}

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/ui/control.h"
 #include "platform/ui/button_peer.h"
+#include "platform/ui/control.h"
 #include "platform/ui/notify_event.h"
+#include "platform/ui/property_table.h"
 
 // A push button. It fires OnClick on a click, on Space and on Enter while it has the focus.
 class TButton : public TControl {
@@ -10,6 +11,8 @@ public:
     explicit TButton(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TButton";
     const char* ClassName() const override { return StaticClassName; }
+    // The properties of the class in a window description, beside the common ones.
+    static const PropertyTable<TControl>& Properties();
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);

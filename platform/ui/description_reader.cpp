@@ -31,7 +31,7 @@ void ApplyControlProperties(TForm& form, TControl& control, const ControlClass& 
 {
     for (const DescriptionProperty& property : object.Properties) {
         PropertyContext context { form, form.Bindings(), fileName, property.Line };
-        const PropertyEntry<TControl>* entry = FindProperty(controlClass.Properties, property.Name);
+        const PropertyEntry<TControl>* entry = FindProperty(controlClass.Properties(), property.Name);
         if (!entry)
             entry = FindProperty(CommonControlProperties(), property.Name);
         if (!entry)

@@ -1,6 +1,5 @@
 #include "platform/ui/edit.h"
 
-#include "platform/ui/class_registry.h"
 #include "platform/ui/widgetset.h"
 
 TEdit::TEdit(ControlOwner& owner)
@@ -58,8 +57,9 @@ void TEdit::ReplayState()
     editPeer_->SetText(text_);
 }
 
-REGISTER_CONTROL(TEdit,
-    {
+const PropertyTable<TControl>& TEdit::Properties()
+{
+    static const PropertyTable<TControl> table {
         { "Text", StringProperty<TEdit>(&TEdit::SetText) },
         { "CharCase",
             EnumProperty<TEdit, TEditCharCase>(&TEdit::SetCharCase,
@@ -67,4 +67,6 @@ REGISTER_CONTROL(TEdit,
         { "Ctl3D", BooleanProperty<TEdit>(&TEdit::SetCtl3D) },
         { "Color", ColorProperty<TEdit>(&TEdit::SetColor) },
         { "AutoSize", BooleanProperty<TEdit>(&TEdit::SetAutoSize) },
-    });
+    };
+    return table;
+}

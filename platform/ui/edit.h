@@ -2,6 +2,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/edit_peer.h"
+#include "platform/ui/property_table.h"
 
 enum class TEditCharCase { ecNormal, ecUpperCase };
 
@@ -11,6 +12,8 @@ public:
     explicit TEdit(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TEdit";
     const char* ClassName() const override { return StaticClassName; }
+    // The properties of the class in a window description, beside the common ones.
+    static const PropertyTable<TControl>& Properties();
 
     // The text, UTF-8; follows what the player types.
     const std::string& Text() const { return text_; }

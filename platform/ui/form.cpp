@@ -82,7 +82,8 @@ bool TForm::MoveFocus(bool backwards)
     auto current = std::find(order.begin(), order.end(), activeControl_);
     const int start = current == order.end() ? (backwards ? 0 : -1) : static_cast<int>(current - order.begin());
     for (int step = 1; step <= count; ++step) {
-        TControl* control = order[static_cast<std::size_t>(((start + (backwards ? -step : step)) % count + count) % count)];
+        TControl* control
+            = order[static_cast<std::size_t>(((start + (backwards ? -step : step)) % count + count) % count)];
         if (control->Visible() && control->Enabled()) {
             control->SetFocus();
             return true;

@@ -117,7 +117,6 @@ public:
 
 protected:
     void CloseAsked() override { Close(); }
-    void Activated() override { }
     void BoundsChanged(const TRect& clientOnScreen) override;
     bool KeyPressed(TNavigationKey key, bool shift) override;
     bool FocusWanted() override;

@@ -30,8 +30,6 @@ public:
     virtual ~FormEvents() = default;
     // The player asked to close the window (close box, Alt+F4, the window menu). The form decides what happens.
     virtual void CloseAsked() = 0;
-    // The window became the active window.
-    virtual void Activated() = 0;
     // The window was moved or resized by the player or the window manager: the client rectangle on the screen.
     virtual void BoundsChanged(const TRect& clientOnScreen) = 0;
     // A key of the window's rules was pressed. Returns true when the form used it: the backend then drops the key;

@@ -1,6 +1,5 @@
 #include "platform/ui/image.h"
 
-#include "platform/ui/class_registry.h"
 #include "platform/ui/widgetset.h"
 
 TImage::TImage(ControlOwner& owner)
@@ -50,8 +49,9 @@ void TImage::ReplayState()
     imagePeer_->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
 }
 
-REGISTER_CONTROL(TImage,
-    {
+const PropertyTable<TControl>& TImage::Properties()
+{
+    static const PropertyTable<TControl> table {
         { "Picture.Bitmap",
             [](TControl& control, const DescriptionValue& value, const PropertyContext& context) {
                 std::string name = StringValue(value, context);
@@ -63,4 +63,6 @@ REGISTER_CONTROL(TImage,
             } },
         { "Center", BooleanProperty<TImage>(&TImage::SetCenter) },
         { "AutoSize", BooleanProperty<TImage>(&TImage::SetAutoSize) },
-    });
+    };
+    return table;
+}

@@ -3,6 +3,7 @@
 #include "platform/ui/bitmap.h"
 #include "platform/ui/control.h"
 #include "platform/ui/image_peer.h"
+#include "platform/ui/property_table.h"
 
 // A picture control. It never takes the focus.
 class TImage : public TControl {
@@ -10,6 +11,8 @@ public:
     explicit TImage(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TImage";
     const char* ClassName() const override { return StaticClassName; }
+    // The properties of the class in a window description, beside the common ones.
+    static const PropertyTable<TControl>& Properties();
 
     const TBitmap& Picture() const { return picture_; }
     void SetPicture(const TBitmap& picture);

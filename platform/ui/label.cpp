@@ -1,6 +1,5 @@
 #include "platform/ui/label.h"
 
-#include "platform/ui/class_registry.h"
 #include "platform/ui/widgetset.h"
 
 #include <algorithm>
@@ -88,8 +87,9 @@ void TLabel::ReplayState()
     labelPeer_->SetCaption(caption_);
 }
 
-REGISTER_CONTROL(TLabel,
-    {
+const PropertyTable<TControl>& TLabel::Properties()
+{
+    static const PropertyTable<TControl> table {
         { "Caption", StringProperty<TLabel>(&TLabel::SetCaption) },
         { "AutoSize", BooleanProperty<TLabel>(&TLabel::SetAutoSize) },
         { "Alignment",
@@ -99,4 +99,6 @@ REGISTER_CONTROL(TLabel,
         { "WordWrap", BooleanProperty<TLabel>(&TLabel::SetWordWrap) },
         { "Transparent", BooleanProperty<TLabel>(&TLabel::SetTransparent) },
         { "Color", ColorProperty<TLabel>(&TLabel::SetColor) },
-    });
+    };
+    return table;
+}

@@ -2,6 +2,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/label_peer.h"
+#include "platform/ui/property_table.h"
 
 // A static text. With AutoSize (the default) it takes the size of its text: as wide as its longest line unless
 // WordWrap, as high as its lines.
@@ -10,6 +11,8 @@ public:
     explicit TLabel(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TLabel";
     const char* ClassName() const override { return StaticClassName; }
+    // The properties of the class in a window description, beside the common ones.
+    static const PropertyTable<TControl>& Properties();
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);

@@ -1,6 +1,5 @@
 #include "platform/ui/memo.h"
 
-#include "platform/ui/class_registry.h"
 #include "platform/ui/widgetset.h"
 
 TMemo::TMemo(ControlOwner& owner)
@@ -57,8 +56,9 @@ void TMemo::ReplayState()
     memoPeer_->SetText(lines_.Text());
 }
 
-REGISTER_CONTROL(TMemo,
-    {
+const PropertyTable<TControl>& TMemo::Properties()
+{
+    static const PropertyTable<TControl> table {
         { "Lines.Strings",
             [](TControl& control, const DescriptionValue& value, const PropertyContext& context) {
                 TStrings lines;
@@ -66,4 +66,6 @@ REGISTER_CONTROL(TMemo,
                 static_cast<TMemo&>(control).SetLines(lines);
             } },
         { "Color", ColorProperty<TMemo>(&TMemo::SetColor) },
-    });
+    };
+    return table;
+}

@@ -2,6 +2,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/memo_peer.h"
+#include "platform/ui/property_table.h"
 #include "platform/ui/strings.h"
 
 // A multi-line text. Its lines are changed through SetLines, so the peer always shows them.
@@ -10,6 +11,8 @@ public:
     explicit TMemo(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TMemo";
     const char* ClassName() const override { return StaticClassName; }
+    // The properties of the class in a window description, beside the common ones.
+    static const PropertyTable<TControl>& Properties();
 
     const TStrings& Lines() const { return lines_; }
     void SetLines(const TStrings& lines);

@@ -1,7 +1,7 @@
 // The window probe of the FLTK backend: pixels read back from the X server.
 
-#include "platform/ui/form.h"
 #include "platform/ui/fltk/fltk_test_access.h"
+#include "platform/ui/form.h"
 #include "tests/support/window_probe.h"
 
 #include <FL/Fl.H>
@@ -19,8 +19,8 @@ RgbImage CaptureClientArea(TForm& form)
     XSync(fl_display, False);
     int width = window->w();
     int height = window->h();
-    XImage* x = XGetImage(fl_display, fl_xid(window), 0, 0, static_cast<unsigned>(width),
-        static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    XImage* x = XGetImage(fl_display, fl_xid(window), 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+        AllPlanes, ZPixmap);
     if (!x)
         return image;
     image.Width = width;

@@ -178,7 +178,8 @@ TEST_F(FormRules, TabWalksTheTabOrderRoundBothWaysPastHiddenAndDisabledControls)
         EXPECT_EQ(Focused(), (std::vector<std::string> { expected }));
     }
     EXPECT_TRUE(Key(TNavigationKey::Tab, true));
-    EXPECT_EQ(Focused(), (std::vector<std::string> { "control2" })) << "Shift+Tab from the first goes round to the last";
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control2" }))
+        << "Shift+Tab from the first goes round to the last";
     form_->Edit1->SetVisible(false);
     form_->Button1->SetEnabled(false);
     log_.Lines.clear();
@@ -217,8 +218,8 @@ TEST_F(FormRules, ArrowsMoveTheFocusFromAButtonOnlyAndEscDoesNothing)
     for (const Case& c : { Case { TNavigationKey::Right, "Button1", { "control3" } },
              Case { TNavigationKey::Down, "Button1", { "control3" } },
              Case { TNavigationKey::Left, "Button1", { "control2" } },
-             Case { TNavigationKey::Up, "Button2", { "control3" } },
-             Case { TNavigationKey::Left, "Edit1", {} }, Case { TNavigationKey::Down, "Edit1", {} } }) {
+             Case { TNavigationKey::Up, "Button2", { "control3" } }, Case { TNavigationKey::Left, "Edit1", {} },
+             Case { TNavigationKey::Down, "Edit1", {} } }) {
         TControl* from = form_->FindComponent(c.From);
         from->SetFocus();
         log_.Lines.clear();

@@ -44,7 +44,6 @@ public:
     }
 };
 
-
 const char* const GoodDescription = R"(object TestForm: TTestForm
   Caption = 'Teste de descrição'
   ClientWidth = 200

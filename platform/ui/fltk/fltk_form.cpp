@@ -101,12 +101,7 @@ int FltkWindow::handle(int event)
     // hints written now are there when the window manager reads them.
     if (event == FL_SHOW && shown())
         peer_.ApplyWindowManagerHints();
-    int handled = Fl_Double_Window::handle(event);
-    if (event == FL_FOCUS) {
-        FormEvents& events = peer_.Events();
-        peer_.Widgets().Dispatch([&events] { events.Activated(); });
-    }
-    return handled;
+    return Fl_Double_Window::handle(event);
 }
 
 void FltkWindow::resize(int x, int y, int width, int height)

@@ -1,8 +1,8 @@
 #include "platform/ui/win32/win32_application_window.h"
 
 #include <cstdio>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 Win32ApplicationWindow::~Win32ApplicationWindow()
 {

@@ -315,7 +315,6 @@ LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                 SetFocus(lastFocus_);
             else
                 widgets_.Dispatch([&events] { events.FocusWanted(); });
-            widgets_.Dispatch([&events] { events.Activated(); });
         }
         return 0;
     case WM_MOVE:

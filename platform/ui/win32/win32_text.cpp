@@ -1,7 +1,7 @@
 #include "platform/ui/win32/win32_text.h"
 
-#include <windows.h>
 #include <stdexcept>
+#include <windows.h>
 
 std::wstring Utf8ToWide(std::string_view text)
 {
