@@ -217,7 +217,7 @@ std::vector<BrokenCase> BrokenCases()
             "test.dfm:15: Resource missing.bmp not found" },
         { "syntax error", WithLine(14, "  ends"), "test.dfm:" },
         { "object with no end", WithLine(24, "  object Button3: TButton"),
-            "test.dfm:25: missing 'end' of object 'Button1' begun at line 15" },
+            "test.dfm:15: missing 'end' of object 'Button1' (the text ends at line 25)" },
     };
 }
 
