@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the shape of the component layer (platform/ui/ and its backends) from its #include lines and prints what
 # breaks it; exits 1 when anything does:
-#   - no include cycle: a unit (x.h with x.cpp) never includes, through any chain, a unit that includes it back;
+#   - no include cycle: in the component layer itself (platform/ui/, formats/) a unit (x.h with x.cpp) never
+#     includes, through any chain, a unit that includes it back; in the backends (fltk/, win32/) no file does;
 #   - nothing outside application.cpp and dialogs.cpp reaches through the global Application object;
 #   - no backend file (fltk/, win32/) includes a header of the run-time library (platform/rtl/): the component layer
 #     answers the system's events (the settings-changed re-read of the format settings among them).
@@ -10,22 +11,33 @@ set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
 cd "$root"
 layer=platform/ui
-# The folders whose units are followed (each on its own level).
-folders=("$layer" "$layer/formats")
+# The folders followed unit by unit (x.h and x.cpp are one node), and those followed file by file.
+unit_folders=("$layer" "$layer/formats")
+file_folders=("$layer/fltk" "$layer/win32")
 failed=0
 
-# The units and what each includes of the layer: "unit included-unit" lines.
+# The node of a file: its unit in a unit folder, the file itself in a file folder; nothing outside both.
+node_of() {
+    local file=$1 folder=${1%/*}
+    if [[ " ${unit_folders[*]} " == *" $folder "* ]]; then
+        echo "${file%.*}"
+    elif [[ " ${file_folders[*]} " == *" $folder "* ]]; then
+        echo "$file"
+    fi
+}
+
+# The nodes and what each includes of the layer.
 declare -A edges=()
 declare -A units=()
 while IFS= read -r file; do
-    unit=${file%.*}
+    unit=$(node_of "$file")
     units[$unit]=1
     while IFS= read -r target; do
-        target=${target%.*}
-        [[ $target == "$unit" || ! " ${folders[*]} " == *" ${target%/*} "* ]] && continue
+        target=$(node_of "$target")
+        [[ -z $target || $target == "$unit" ]] && continue
         edges[$unit]+=" $target"
     done < <(sed -n 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*"\('"$layer"'/[^"]*\)".*|\1|p' "$file")
-done < <(for folder in "${folders[@]}"; do
+done < <(for folder in "${unit_folders[@]}" "${file_folders[@]}"; do
     find "$folder" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \)
 done | sort)
 
@@ -71,4 +83,4 @@ fi
 if ((failed)); then
     exit 1
 fi
-echo "component layer: ${#units[@]} units, no include cycle, Application only in application.cpp and dialogs.cpp, no run-time library in the backends"
+echo "component layer: ${#units[@]} units and backend files, no include cycle, Application only in application.cpp and dialogs.cpp, no run-time library in the backends"
