@@ -1,5 +1,6 @@
-// The board window built from its description on a real X server: geometry, visibility and stacking of every
-// control, tab order and first focus, the fields' typing rules, the buttons' keys, and the pixels on the screen.
+// The board window built from its description on a real X server, through FLTK (its geometry and stacking, which
+// every backend shares, are in tests/window/): visibility of every control, tab order and first focus, the fields'
+// typing rules, the buttons' keys, and the pixels on the screen.
 
 #include "board/board_reset.h"
 #include "board/unit1.h"
@@ -93,46 +94,6 @@ TEST_F(BoardWindow, StartsWithEmptyFieldsTheCentrePlateAndNoMarker)
         EXPECT_STREQ(static_cast<Fl_Input&>(WidgetOf(Field(field))).value(), "");
         EXPECT_TRUE(WidgetOf(Field(field)).visible());
     }
-}
-
-TEST_F(BoardWindow, EveryControlIsWhereTheLayoutPutsIt)
-{
-    EXPECT_EQ(Window().w(), 141);
-    EXPECT_EQ(Window().h(), 258);
-    EXPECT_EQ(Form1->ClientWidth(), 141);
-    EXPECT_EQ(Form1->ClientHeight(), 258);
-    std::vector<Expected> layout = ExpectedLayout();
-    ASSERT_EQ(layout.size(), 61u);
-    for (const Expected& expected : layout) {
-        SCOPED_TRACE(expected.Name);
-        TControl* control = Form1->FindComponent(expected.Name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->BoundsRect(), expected.Bounds);
-        Fl_Widget& widget = WidgetOf(*control);
-        EXPECT_EQ((TRect { widget.x(), widget.y(), widget.w(), widget.h() }), expected.Bounds);
-    }
-}
-
-TEST_F(BoardWindow, PicturesStackRedGreenCentreBlueUnderFieldsAndButtons)
-{
-    auto depth = [](const std::string& name) { return FltkStackingIndex(*Form1->FindComponent(name)->Peer()); };
-    int previous = -1;
-    for (Layer layer : { Layer::Red, Layer::Green })
-        for (int ring = 0; ring < RingSize; ++ring) {
-            int d = depth(std::string(MarkerControlName(layer, ring)));
-            EXPECT_GT(d, previous) << MarkerControlName(layer, ring);
-            previous = d;
-        }
-    EXPECT_GT(depth("Image33"), previous);
-    previous = depth("Image33");
-    for (int ring = 0; ring < RingSize; ++ring) {
-        int d = depth(std::string(MarkerControlName(Layer::Blue, ring)));
-        EXPECT_GT(d, previous) << MarkerControlName(Layer::Blue, ring);
-        previous = d;
-    }
-    for (const char* name : { "Button1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
-             "Button2", "Button3", "Button4" })
-        EXPECT_GT(depth(name), previous) << name;
 }
 
 TEST_F(BoardWindow, FocusStartsOnTheCheckButtonAndTabFollowsTheTabOrder)

@@ -1,5 +1,6 @@
 // The window probe of the FLTK backend: pixels read back from the X server.
 
+#include "platform/ui/application.h"
 #include "platform/ui/fltk/fltk_test_access.h"
 #include "platform/ui/form.h"
 #include "tests/support/window_probe.h"
@@ -46,4 +47,26 @@ RgbImage CaptureClientArea(TForm& form)
         }
     XDestroyImage(x);
     return image;
+}
+
+void ShowAndSettle(TForm& form)
+{
+    form.Show();
+    Fl_Window& window = FltkWindowOf(form.Peer());
+    // Wait for the map and the first expose; bounded by a count of event rounds, never by time.
+    for (int i = 0; i < 200 && !(window.visible() && window.damage() == 0); ++i)
+        Fl::wait(0.05);
+    for (int i = 0; i < 5; ++i)
+        Application->ProcessMessages();
+}
+
+TRect ControlBounds(TControl& control)
+{
+    Fl_Widget& widget = FltkWidgetOf(*control.Peer());
+    return { widget.x(), widget.y(), widget.w(), widget.h() };
+}
+
+int StackingIndex(TControl& control)
+{
+    return FltkStackingIndex(*control.Peer());
 }

@@ -1,6 +1,8 @@
 // The window probe of the Win32 backend: pixels copied from the window's device context.
 
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/win32/win32_control.h"
 #include "platform/ui/win32/win32_form.h"
 #include "tests/support/window_probe.h"
 
@@ -52,4 +54,31 @@ RgbImage CaptureClientArea(TForm& form)
     DeleteDC(memory);
     ReleaseDC(window, windowDc);
     return image;
+}
+
+void ShowAndSettle(TForm& form)
+{
+    form.Show();
+    UpdateWindow(static_cast<Win32FormPeer&>(form.Peer()).Handle());
+    for (int i = 0; i < 5; ++i)
+        Application->ProcessMessages();
+}
+
+TRect ControlBounds(TControl& control)
+{
+    HWND window = dynamic_cast<Win32ControlPeer&>(*control.Peer()).Handle();
+    RECT bounds;
+    GetWindowRect(window, &bounds);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&bounds), 2);
+    return { bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top };
+}
+
+int StackingIndex(TControl& control)
+{
+    // The system keeps its children top first: the index is the count of siblings below.
+    int below = 0;
+    for (HWND sibling = GetWindow(dynamic_cast<Win32ControlPeer&>(*control.Peer()).Handle(), GW_HWNDNEXT); sibling;
+         sibling = GetWindow(sibling, GW_HWNDNEXT))
+        ++below;
+    return below;
 }
