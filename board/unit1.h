@@ -9,6 +9,8 @@
 // Unit1.dfm. The program's main window.
 class TForm1 : public TForm {
 public:
+    using TForm::TForm;
+
     // Markers: red Image1–Image16, green Image17–Image32, blue Image34–Image49, along the ring; Image33 is the
     // centre plate.
     TImage *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr,

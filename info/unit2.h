@@ -9,6 +9,8 @@
 // Its layout comes from Unit2.dfm; its creation handler copies the hidden memo's lines into the label.
 class TForm2 : public TForm {
 public:
+    using TForm::TForm;
+
     TMemo* Memo1 = nullptr;
     TLabel* Label1 = nullptr;
     TButton* Button1 = nullptr;

@@ -15,6 +15,8 @@
 // window cannot be resized, so bands fixed in place are what stacking from the two edges gives.
 class TForm3 : public TForm {
 public:
+    using TForm::TForm;
+
     TLabel* Label1 = nullptr;
     TLabel* Label2 = nullptr;
     TLabel* Label3 = nullptr;

@@ -51,9 +51,9 @@ fi
 # in a few thousand runs under full load: a test that fails is run once more, and both runs stay in the log.
 wineserver -k >/dev/null 2>&1 || true
 env -u DISPLAY ctest --test-dir "$build" --output-on-failure --timeout 300 --parallel "$jobs" --repeat until-pass:2 \
-    -E '^win32_backend_tests$'
+    -E '^(win32_backend_tests|window_tests)$'
 wineserver -k >/dev/null 2>&1 || true
-tools/with-xvfb.sh ctest --test-dir "$build" --output-on-failure --timeout 300 -R '^win32_backend_tests$'
+tools/with-xvfb.sh ctest --test-dir "$build" --output-on-failure --timeout 300 -R '^(win32_backend_tests|window_tests)$'
 wineserver -k >/dev/null 2>&1 || true
 
 if [[ ! -x "$probe" ]]; then

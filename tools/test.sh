@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds, and runs every test:
 #   1. the unit, window and end-to-end tests (build-test/), each window test on a private Xvfb;
-#   2. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
+#   2. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and the whole program
+#      under both with each kind of broken window description (build-broken/);
 #   3. the fuzz targets for a bounded time (build-fuzz/, clang's libFuzzer);
 #   4. the Windows build and its tests under Wine (tools/test-windows.sh, build-windows-test/).
 set -euo pipefail
@@ -21,6 +22,9 @@ step "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELTA_SANITIZE=ON -DZELTA_BUILD_PROGRAM=OFF >/dev/null
 cmake --build build-asan --parallel "$jobs"
 ctest --test-dir build-asan --output-on-failure --timeout 300 --parallel "$jobs"
+
+step "Broken window descriptions end the program under AddressSanitizer"
+tools/check-broken-descriptions.sh
 
 step "Fuzz targets"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZELTA_BUILD_FUZZ=ON \

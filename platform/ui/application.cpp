@@ -1,6 +1,8 @@
 #include "platform/ui/application.h"
 
 #include "platform/rtl/resources.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/description_reader.h"
 #include "platform/ui/formats/ico_decoder.h"
 #include "platform/ui/same_name.h"
 
@@ -44,6 +46,14 @@ void TApplication::SetTitle(const std::string& title)
 {
     title_ = title;
     widgets_->SetApplicationTitle(title_);
+}
+
+void TApplication::Build(TForm& form)
+{
+    if (&form == MainForm())
+        form.OnEndProgram = [this] { Terminate(); };
+    ReadFormDescription(form, FindEmbeddedResource(form.DescriptionName()), form.DescriptionName());
+    form.CreatePeer();
 }
 
 void TApplication::Run()
@@ -124,6 +134,11 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept
     } catch (...) {
         show("Unknown error");
     }
+}
+
+void TApplication::SettingsChanged() noexcept
+{
+    Dispatch([] { GetFormatSettings(); });
 }
 
 WidgetSet& TApplication::Widgets() const

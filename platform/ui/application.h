@@ -31,14 +31,15 @@ public:
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
 
-    // Creates a window of class T from its description and stores it in reference (before the window is built,
-    // so that its creation handler may use it). The first window created becomes the main window.
+    // Creates a window of class T in this application's widget set, from its description, and stores it in
+    // reference (before the window is built, so that its creation handler may use it). The first window created
+    // becomes the main window.
     template<class T> void CreateForm(T*& reference)
     {
-        auto form = std::make_unique<T>();
+        auto form = std::make_unique<T>(*widgets_);
         reference = form.get();
         forms_.push_back(std::move(form));
-        forms_.back()->Create();
+        Build(*forms_.back());
     }
 
     // Shows the main window and dispatches events until the main window is closed or Terminate is called.
@@ -67,7 +68,11 @@ public:
     WidgetSet& Widgets() const;
 
 private:
+    // Reads the form's description resource into it, then makes its window; the main window ends the program
+    // when it is closed.
+    void Build(TForm& form);
     void Dispatch(const std::function<void()>& handler) noexcept override;
+    void SettingsChanged() noexcept override;
 
     std::unique_ptr<WidgetSet> widgets_;
     std::string title_;

@@ -1,9 +1,9 @@
 #include "platform/ui/button.h"
 
-#include "platform/ui/class_registry.h"
+#include "platform/ui/widgetset.h"
 
-TButton::TButton(TForm& owner)
-    : TControl(owner, ControlKind::Button)
+TButton::TButton(ControlOwner& owner)
+    : TControl(owner)
 {
     SetBoundsRect({ 0, 0, 75, 25 });
 }
@@ -11,8 +11,8 @@ TButton::TButton(TForm& owner)
 void TButton::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    if (HasPeer())
-        Peer()->SetText(caption_);
+    if (buttonPeer_)
+        buttonPeer_->SetCaption(caption_);
 }
 
 void TButton::Click()
@@ -21,13 +21,23 @@ void TButton::Click()
         OnClick();
 }
 
-void TButton::ReplayState(ControlPeer& peer)
+std::unique_ptr<ControlPeer> TButton::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    peer.SetText(caption_);
+    auto peer = widgets.CreateButton(parent, *this);
+    buttonPeer_ = peer.get();
+    return peer;
 }
 
-REGISTER_CONTROL(TButton,
-    {
+void TButton::ReplayState()
+{
+    buttonPeer_->SetCaption(caption_);
+}
+
+const PropertyTable<TControl>& TButton::Properties()
+{
+    static const PropertyTable<TControl> table {
         { "Caption", StringProperty<TButton>(&TButton::SetCaption) },
         { "OnClick", EventProperty<TButton>(&TButton::OnClick) },
-    });
+    };
+    return table;
+}

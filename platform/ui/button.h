@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/ui/button_peer.h"
 #include "platform/ui/control.h"
 #include "platform/ui/notify_event.h"
+#include "platform/ui/property_table.h"
 
 // A push button. It fires OnClick on a click, on Space and on Enter while it has the focus.
 class TButton : public TControl {
 public:
-    explicit TButton(TForm& owner);
+    explicit TButton(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TButton";
     const char* ClassName() const override { return StaticClassName; }
+    // The properties of the class in a window description, beside the common ones.
+    static const PropertyTable<TControl>& Properties();
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -19,11 +23,22 @@ public:
 
     // Runs OnClick as a press of the button does.
     void Click();
+    // Enter presses the focused button (Shift+Enter does not); the arrows move the focus on.
+    bool PressEnter(bool shift) override
+    {
+        if (shift)
+            return false;
+        Click();
+        return true;
+    }
+    bool ArrowsMoveFocus() const override { return true; }
 
 protected:
-    void ReplayState(ControlPeer& peer) override;
+    std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;
+    void ReplayState() override;
     void Clicked() override { Click(); }
 
 private:
+    ButtonPeer* buttonPeer_ = nullptr;
     std::string caption_;
 };

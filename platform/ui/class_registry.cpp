@@ -1,43 +1,34 @@
 #include "platform/ui/class_registry.h"
 
+#include "platform/ui/button.h"
 #include "platform/ui/control.h"
-#include "platform/ui/form.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/memo.h"
 #include "platform/ui/same_name.h"
-
-#include <vector>
-
-// The controls of this layer register themselves in their own units. A static library only brings a unit into the
-// program when something refers to it, so the registry refers to each registration here: a description may name a
-// class that no form's members mention.
-extern const bool ControlClassRegistered_TButton;
-extern const bool ControlClassRegistered_TEdit;
-extern const bool ControlClassRegistered_TImage;
-extern const bool ControlClassRegistered_TLabel;
-extern const bool ControlClassRegistered_TMemo;
-
-extern const bool* const StandardControlRegistrations[];
-const bool* const StandardControlRegistrations[] = { &ControlClassRegistered_TButton, &ControlClassRegistered_TEdit,
-    &ControlClassRegistered_TImage, &ControlClassRegistered_TLabel, &ControlClassRegistered_TMemo };
 
 namespace {
 
-std::vector<ControlClass>& Registry()
+template<class C> std::unique_ptr<TControl> Make(ControlOwner& owner)
 {
-    // Filled by the REGISTER_CONTROL lines of the control units while the program starts; read-only afterwards.
-    static std::vector<ControlClass> registry;
-    return registry;
+    return std::make_unique<C>(owner);
 }
+
+// The control classes of this layer: a new class is one more line here.
+const ControlClass ControlClasses[] = {
+    { TButton::StaticClassName, Make<TButton>, TButton::Properties },
+    { TEdit::StaticClassName, Make<TEdit>, TEdit::Properties },
+    { TImage::StaticClassName, Make<TImage>, TImage::Properties },
+    { TLabel::StaticClassName, Make<TLabel>, TLabel::Properties },
+    { TMemo::StaticClassName, Make<TMemo>, TMemo::Properties },
+};
 
 } // namespace
 
-void RegisterControlClass(ControlClass controlClass)
-{
-    Registry().push_back(std::move(controlClass));
-}
-
 const ControlClass* FindControlClass(std::string_view name)
 {
-    for (const ControlClass& controlClass : Registry())
+    for (const ControlClass& controlClass : ControlClasses)
         if (SameName(controlClass.Name, name))
             return &controlClass;
     return nullptr;

@@ -1,11 +1,10 @@
 #include "platform/ui/control.h"
 
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/widgetset.h"
 
-TControl::TControl(TForm& owner, ControlKind kind)
+TControl::TControl(ControlOwner& owner)
     : owner_(owner)
-    , kind_(kind)
     , font_(owner.Font())
 {
 }
@@ -78,17 +77,17 @@ void TControl::FocusEntered()
 TFont TControl::ScreenFont() const
 {
     TFont screen = font_;
-    screen.Height = Application->Widgets().ScreenFontHeight(font_);
+    screen.Height = owner_.Widgets().ScreenFontHeight(font_);
     return screen;
 }
 
 void TControl::CreatePeer()
 {
-    peer_ = Application->Widgets().CreateControl(kind_, owner_.Peer(), *this);
+    peer_ = MakePeer(owner_.Widgets(), owner_.Peer());
     peer_->SetFont(ScreenFont());
     peer_->SetBounds(bounds_);
     peer_->SetEnabled(enabled_);
-    ReplayState(*peer_);
+    ReplayState();
     peer_->SetVisible(visible_);
 }
 

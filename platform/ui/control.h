@@ -1,18 +1,20 @@
 #pragma once
 
+#include "platform/ui/control_owner.h"
+#include "platform/ui/control_peer.h"
 #include "platform/ui/graphics.h"
-#include "platform/ui/widgetset.h"
 
 #include <memory>
 #include <string>
 
-class TForm;
+class FormPeer;
+class WidgetSet;
 
 // The common part of every control: name, bounds, visibility, font, tab order. The control keeps all of it itself
 // and pushes each change to its backend peer while it has one; reading a property never asks the toolkit.
 class TControl : protected ControlEvents {
 public:
-    TControl(TForm& owner, ControlKind kind);
+    explicit TControl(ControlOwner& owner);
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -22,8 +24,10 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    TForm& Owner() const { return owner_; }
-    ControlKind Kind() const { return kind_; }
+    // The line of the window description the control's object starts on (0 for a control made in code).
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
+    ControlOwner& Owner() const { return owner_; }
 
     int Left() const { return bounds_.Left; }
     int Top() const { return bounds_.Top; }
@@ -54,6 +58,14 @@ public:
 
     // Gives the control the keyboard focus (the window must be shown).
     void SetFocus();
+    // Whether the control takes part in the walk of the tab order now: a tab stop that can take the focus.
+    bool InTabOrder() const { return CanFocus() && tabStop_; }
+    // What Enter (with Shift when shift) does while the control has the focus: true when the control used it (a
+    // button is pressed; a one-line field does nothing with it); false lets the control have the key (a memo's line
+    // break).
+    virtual bool PressEnter(bool /*shift*/) { return false; }
+    // Whether the arrow keys move the focus along the tab order while the control has it (a button's).
+    virtual bool ArrowsMoveFocus() const { return false; }
     bool Focused() const;
 
     // Makes the backend peer and replays the whole state into it. Called once by the form when it is created.
@@ -69,8 +81,11 @@ public:
     virtual void Loaded() { }
 
 protected:
-    // Pushes the state specific to the kind into a new peer.
-    virtual void ReplayState(ControlPeer& peer) = 0;
+    // Makes the peer of the kind in the widget set, inside the window's peer, and keeps it typed for the kind's own
+    // setters; the control owns it from then on.
+    virtual std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) = 0;
+    // Pushes the state specific to the kind into the new peer.
+    virtual void ReplayState() = 0;
     // The font as the screen needs it (height scaled to the screen's dpi).
     TFont ScreenFont() const;
 
@@ -79,9 +94,9 @@ protected:
     void FocusEntered() override;
 
 private:
-    TForm& owner_;
-    ControlKind kind_;
+    ControlOwner& owner_;
     std::string name_;
+    int line_ = 0;
     TRect bounds_;
     bool visible_ = true;
     bool enabled_ = true;

@@ -5,8 +5,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/same_name.h"
 
-#include <map>
-
 namespace {
 
 template<class T> const PropertyEntry<T>* FindProperty(const PropertyTable<T>& table, std::string_view name)
@@ -33,7 +31,7 @@ void ApplyControlProperties(TForm& form, TControl& control, const ControlClass& 
 {
     for (const DescriptionProperty& property : object.Properties) {
         PropertyContext context { form, form.Bindings(), fileName, property.Line };
-        const PropertyEntry<TControl>* entry = FindProperty(controlClass.Properties, property.Name);
+        const PropertyEntry<TControl>* entry = FindProperty(controlClass.Properties(), property.Name);
         if (!entry)
             entry = FindProperty(CommonControlProperties(), property.Name);
         if (!entry)
@@ -53,7 +51,6 @@ void ReadFormDescription(TForm& form, std::string_view description, const std::s
     form.SetName(root.Name);
     ApplyFormProperties(form, root, fileName);
 
-    std::map<std::string, int, std::less<>> lines;
     for (const DescriptionObject& child : root.Children) {
         const ControlClass* controlClass = FindControlClass(child.ClassName);
         if (!controlClass)
@@ -63,7 +60,7 @@ void ReadFormDescription(TForm& form, std::string_view description, const std::s
                 fileName, child.Children.front().Line, "a " + child.ClassName + " cannot hold other controls");
         TControl& control = form.AddControl(controlClass->Create(form));
         control.SetName(child.Name);
-        lines[child.Name] = child.Line;
+        control.SetLine(child.Line);
         ApplyControlProperties(form, control, *controlClass, child, fileName);
     }
 
@@ -74,7 +71,7 @@ void ReadFormDescription(TForm& form, std::string_view description, const std::s
                 std::string(form.ClassName()) + " has a member " + std::string(binding.Name)
                     + " but the description has no control of that name");
         if (!binding.Assign(form, *control))
-            throw EDescriptionError(fileName, lines.find(binding.Name)->second,
+            throw EDescriptionError(fileName, control->Line(),
                 std::string(binding.Name) + " is a " + control->ClassName() + " but " + form.ClassName()
                     + "::" + std::string(binding.Name) + " is a " + binding.ClassName);
     }

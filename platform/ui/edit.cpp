@@ -1,10 +1,9 @@
 #include "platform/ui/edit.h"
 
-#include "platform/ui/application.h"
-#include "platform/ui/class_registry.h"
+#include "platform/ui/widgetset.h"
 
-TEdit::TEdit(TForm& owner)
-    : TControl(owner, ControlKind::Edit)
+TEdit::TEdit(ControlOwner& owner)
+    : TControl(owner)
 {
     SetBoundsRect({ 0, 0, 121, 21 });
 }
@@ -12,47 +11,55 @@ TEdit::TEdit(TForm& owner)
 void TEdit::SetText(const std::string& text)
 {
     text_ = text;
-    if (HasPeer())
-        Peer()->SetText(text_);
+    if (editPeer_)
+        editPeer_->SetText(text_);
 }
 
 void TEdit::SetCharCase(TEditCharCase charCase)
 {
     charCase_ = charCase;
-    if (HasPeer())
-        Peer()->SetUpperCase(charCase_ == TEditCharCase::ecUpperCase);
+    if (editPeer_)
+        editPeer_->SetUpperCase(charCase_ == TEditCharCase::ecUpperCase);
 }
 
 void TEdit::SetCtl3D(bool ctl3D)
 {
     ctl3D_ = ctl3D;
-    if (HasPeer())
-        Peer()->SetCtl3D(ctl3D_);
+    if (editPeer_)
+        editPeer_->SetCtl3D(ctl3D_);
 }
 
 void TEdit::SetColor(TColor color)
 {
     color_ = color;
-    if (HasPeer())
-        Peer()->SetColor(color_);
+    if (editPeer_)
+        editPeer_->SetColor(color_);
 }
 
 void TEdit::Loaded()
 {
     if (autoSize_)
-        SetHeight(Application->Widgets().TextHeight(ScreenFont()) + 6);
+        SetHeight(Owner().Widgets().TextHeight(ScreenFont()) + 6);
 }
 
-void TEdit::ReplayState(ControlPeer& peer)
+std::unique_ptr<ControlPeer> TEdit::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    peer.SetColor(color_);
-    peer.SetCtl3D(ctl3D_);
-    peer.SetUpperCase(charCase_ == TEditCharCase::ecUpperCase);
-    peer.SetText(text_);
+    auto peer = widgets.CreateEdit(parent, *this);
+    editPeer_ = peer.get();
+    return peer;
 }
 
-REGISTER_CONTROL(TEdit,
-    {
+void TEdit::ReplayState()
+{
+    editPeer_->SetColor(color_);
+    editPeer_->SetCtl3D(ctl3D_);
+    editPeer_->SetUpperCase(charCase_ == TEditCharCase::ecUpperCase);
+    editPeer_->SetText(text_);
+}
+
+const PropertyTable<TControl>& TEdit::Properties()
+{
+    static const PropertyTable<TControl> table {
         { "Text", StringProperty<TEdit>(&TEdit::SetText) },
         { "CharCase",
             EnumProperty<TEdit, TEditCharCase>(&TEdit::SetCharCase,
@@ -60,4 +67,6 @@ REGISTER_CONTROL(TEdit,
         { "Ctl3D", BooleanProperty<TEdit>(&TEdit::SetCtl3D) },
         { "Color", ColorProperty<TEdit>(&TEdit::SetColor) },
         { "AutoSize", BooleanProperty<TEdit>(&TEdit::SetAutoSize) },
-    });
+    };
+    return table;
+}

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/edit_peer.h"
+#include "platform/ui/property_table.h"
 
 enum class TEditCharCase { ecNormal, ecUpperCase };
 
 // A single-line edit field.
 class TEdit : public TControl {
 public:
-    explicit TEdit(TForm& owner);
+    explicit TEdit(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TEdit";
     const char* ClassName() const override { return StaticClassName; }
+    // The properties of the class in a window description, beside the common ones.
+    static const PropertyTable<TControl>& Properties();
 
     // The text, UTF-8; follows what the player types.
     const std::string& Text() const { return text_; }
@@ -26,13 +30,17 @@ public:
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
     bool CanFocus() const override { return true; }
+    // Enter in a one-line field does nothing.
+    bool PressEnter(bool) override { return true; }
     void Loaded() override;
 
 protected:
-    void ReplayState(ControlPeer& peer) override;
+    std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;
+    void ReplayState() override;
     void TextChangedByUser(const std::string& text) override { text_ = text; }
 
 private:
+    EditPeer* editPeer_ = nullptr;
     std::string text_;
     TEditCharCase charCase_ = TEditCharCase::ecNormal;
     bool ctl3D_ = true;

@@ -1,13 +1,14 @@
 #include "platform/ui/form.h"
 
-#include "platform/rtl/resources.h"
-#include "platform/ui/application.h"
-#include "platform/ui/description_reader.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/ui/same_name.h"
 
 #include <algorithm>
 
-TForm::TForm() = default;
+TForm::TForm(WidgetSet& widgets)
+    : widgets_(widgets)
+{
+}
 
 TForm::~TForm()
 {
@@ -24,23 +25,16 @@ FormPeer& TForm::Peer() const
     return *peer_;
 }
 
-void TForm::Create()
+void TForm::CreatePeer()
 {
-    CreateFrom(FindEmbeddedResource(DescriptionName()), DescriptionName());
-}
-
-void TForm::CreateFrom(std::string_view description, const std::string& fileName)
-{
-    ReadFormDescription(*this, description, fileName);
-
     // Positions and sizes are laid out for a 13-pixel text height of the window's font.
     TFont screenFont = font_;
-    screenFont.Height = Application->Widgets().ScreenFontHeight(font_);
-    int textHeight = Application->Widgets().TextHeight(screenFont);
+    screenFont.Height = widgets_.ScreenFontHeight(font_);
+    int textHeight = widgets_.TextHeight(screenFont);
     if (textHeight != 13)
         ScaleBy(textHeight, 13);
 
-    peer_ = Application->Widgets().CreateForm(*this);
+    peer_ = widgets_.CreateForm(*this);
     peer_->SetCaption(caption_);
     peer_->SetBorder(borderStyle_, borderIcons_);
     peer_->SetColor(color_);
@@ -52,7 +46,6 @@ void TForm::CreateFrom(std::string_view description, const std::string& fileName
         control->Loaded();
     for (auto& control : controls_)
         control->CreatePeer();
-    ApplyTabOrder();
     UpdateScrollRange();
 
     if (OnCreate)
@@ -69,21 +62,66 @@ void TForm::ScaleBy(int numerator, int denominator)
         control->ScaleBy(numerator, denominator);
 }
 
-void TForm::ApplyTabOrder()
+std::vector<TControl*> TForm::TabOrderControls() const
 {
     std::vector<TControl*> order;
     for (auto& control : controls_)
-        if (control->CanFocus() && control->TabStop())
+        if (control->InTabOrder())
             order.push_back(control.get());
-    // A control without a TabOrder in the description comes after the numbered ones, in creation order.
     std::stable_sort(order.begin(), order.end(), [](TControl* a, TControl* b) {
         auto key = [](TControl* c) { return c->TabOrder() < 0 ? 1 << 30 : c->TabOrder(); };
         return key(a) < key(b);
     });
-    std::vector<ControlPeer*> peers;
-    for (TControl* control : order)
-        peers.push_back(control->Peer());
-    peer_->SetTabOrder(peers);
+    return order;
+}
+
+bool TForm::MoveFocus(bool backwards)
+{
+    std::vector<TControl*> order = TabOrderControls();
+    const auto count = static_cast<int>(order.size());
+    auto current = std::find(order.begin(), order.end(), activeControl_);
+    const int start = current == order.end() ? (backwards ? 0 : -1) : static_cast<int>(current - order.begin());
+    for (int step = 1; step <= count; ++step) {
+        TControl* control
+            = order[static_cast<std::size_t>(((start + (backwards ? -step : step)) % count + count) % count)];
+        if (control->Visible() && control->Enabled()) {
+            control->SetFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TForm::KeyPressed(TNavigationKey key, bool shift)
+{
+    switch (key) {
+    case TNavigationKey::Tab:
+        return MoveFocus(shift);
+    case TNavigationKey::Enter:
+        return activeControl_ && activeControl_->PressEnter(shift);
+    case TNavigationKey::Escape:
+        // No window of this layer has a Cancel button: Esc does nothing, and never closes the window.
+        return true;
+    case TNavigationKey::Left:
+    case TNavigationKey::Up:
+    case TNavigationKey::Right:
+    case TNavigationKey::Down:
+        if (!activeControl_ || !activeControl_->ArrowsMoveFocus())
+            return false;
+        MoveFocus(key == TNavigationKey::Left || key == TNavigationKey::Up);
+        return true;
+    }
+    return false;
+}
+
+bool TForm::FocusWanted()
+{
+    for (TControl* control : TabOrderControls())
+        if (control->Visible() && control->Enabled()) {
+            control->SetFocus();
+            return true;
+        }
+    return false;
 }
 
 void TForm::UpdateScrollRange()
@@ -229,8 +267,8 @@ void TForm::Hide()
 
 void TForm::Close()
 {
-    if (Application->MainForm() == this)
-        Application->Terminate();
+    if (OnEndProgram)
+        OnEndProgram();
     else
         Hide();
 }

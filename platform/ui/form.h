@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/control_owner.h"
 #include "platform/ui/form_bindings.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/notify_event.h"
@@ -15,12 +16,14 @@
 enum class TFormStyle { fsNormal, fsStayOnTop };
 enum class TPosition { poDesigned, poScreenCenter };
 
-// A window. Each window of the program is a class derived from TForm, built from its description resource when
-// TApplication::CreateForm creates it: the description's properties and controls, bound to the class's members by
-// the class's FormBindings. The form keeps all its state itself and pushes changes to its backend peer.
-class TForm : protected FormEvents {
+// A window. Each window of the program is a class derived from TForm, built in two steps when
+// TApplication::CreateForm creates it: its description resource is read into the form (the description's properties
+// and controls, bound to the class's members by the class's FormBindings; see ReadFormDescription), then CreatePeer
+// makes the window and its controls in the widget set the form was given. The form keeps all its state itself and
+// pushes changes to its backend peer.
+class TForm : protected FormEvents, public ControlOwner {
 public:
-    TForm();
+    explicit TForm(WidgetSet& widgets);
     ~TForm() override;
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
@@ -32,11 +35,12 @@ public:
     // The table binding the description's controls and handler names to the class's members.
     virtual const FormBindings& Bindings() const = 0;
 
-    // Reads the description, creates the controls and the window (hidden), scales it to the screen's text height
-    // and runs OnCreate. Raises EDescriptionError for anything wrong in the description. Called once, by CreateForm.
-    void Create();
-    // The same from a description text; fileName names it in error messages.
-    void CreateFrom(std::string_view description, const std::string& fileName);
+    // Once the description has been read: scales the window to the screen's text height, settles the sizes that
+    // follow the content, creates the window (hidden) and its controls' peers, and runs OnCreate. Called once.
+    void CreatePeer();
+
+    // The backend the form and its controls are made in.
+    WidgetSet& Widgets() const override { return widgets_; }
 
     // The instance name from the description ("Form1").
     const std::string& Name() const { return name_; }
@@ -69,23 +73,25 @@ public:
     void SetFormStyle(TFormStyle style);
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
-    TColor Color() const { return color_; }
+    TColor Color() const override { return color_; }
     void SetColor(TColor color);
     // The window's font, which every control starts with.
-    const TFont& Font() const { return font_; }
+    const TFont& Font() const override { return font_; }
     void SetFont(const TFont& font) { font_ = font; }
     // Scroll bars appear when the window is smaller than its controls.
     bool AutoScroll() const { return autoScroll_; }
     void SetAutoScroll(bool autoScroll);
 
     TNotifyEvent OnCreate;
+    // Set by the application on its main window: closing that window ends the program instead of hiding it.
+    TNotifyEvent OnEndProgram;
 
     bool Visible() const { return visible_; }
     // Shows the window; a window already shown is brought to the front (staying minimised if it is). A window
     // with Position poScreenCenter is centred the first time it is shown and reopens where it was afterwards.
     void Show();
     void Hide();
-    // Closing the main window ends the program; closing any other window hides it.
+    // Closing the main window (the one with OnEndProgram) ends the program; closing any other window hides it.
     void Close();
     void BringToFront();
 
@@ -97,10 +103,10 @@ public:
     TControl& AddControl(std::unique_ptr<TControl> control);
 
     // The control that has the focus, or nullptr.
-    TControl* ActiveControl() const { return activeControl_; }
-    void SetActiveControl(TControl* control) { activeControl_ = control; }
+    TControl* ActiveControl() const override { return activeControl_; }
+    void SetActiveControl(TControl* control) override { activeControl_ = control; }
 
-    FormPeer& Peer() const;
+    FormPeer& Peer() const override;
     bool HasPeer() const { return peer_ != nullptr; }
 
     // While a message box or error box is open a stay-on-top window goes down to the ordinary level.
@@ -111,15 +117,22 @@ public:
 
 protected:
     void CloseAsked() override { Close(); }
-    void Activated() override { }
     void BoundsChanged(const TRect& clientOnScreen) override;
+    bool KeyPressed(TNavigationKey key, bool shift) override;
+    bool FocusWanted() override;
 
 private:
+    // The controls Tab walks through, in tab order: a control without a TabOrder in the description comes after the
+    // numbered ones, in creation order.
+    std::vector<TControl*> TabOrderControls() const;
+    // Moves the focus to the next (previous) visible, enabled control of the tab order after the focused one, round
+    // from the end to the start; false when none can take it.
+    bool MoveFocus(bool backwards);
     void ScaleBy(int numerator, int denominator);
-    void ApplyTabOrder();
     void UpdateScrollRange();
     void ApplyOuterSize();
 
+    WidgetSet& widgets_;
     std::string name_;
     std::string caption_;
     int clientWidth_ = 300;

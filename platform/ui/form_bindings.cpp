@@ -2,14 +2,6 @@
 
 #include "platform/ui/same_name.h"
 
-const FormBindings::Control* FormBindings::FindControl(std::string_view name) const
-{
-    for (const Control& control : Controls)
-        if (SameName(control.Name, name))
-            return &control;
-    return nullptr;
-}
-
 const FormBindings::Handler* FormBindings::FindHandler(std::string_view name) const
 {
     for (const Handler& handler : Handlers)

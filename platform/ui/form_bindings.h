@@ -23,7 +23,6 @@ struct FormBindings {
     std::vector<Control> Controls;
     std::vector<Handler> Handlers;
 
-    const Control* FindControl(std::string_view name) const;
     const Handler* FindHandler(std::string_view name) const;
 };
 

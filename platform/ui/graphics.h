@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A colour as 0x00RRGGBB. Values with the top byte 0xFF name a colour of the system's scheme instead; the backend
 // resolves them (WidgetSet::ResolveColor).
@@ -47,4 +48,11 @@ struct TRect {
     int Height = 0;
 
     bool operator==(const TRect&) const = default;
+};
+
+// Pixels of a picture, top-down rows, three bytes R, G, B per pixel.
+struct RgbImage {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Rgb;
 };

@@ -1,9 +1,9 @@
 #include "platform/ui/image.h"
 
-#include "platform/ui/class_registry.h"
+#include "platform/ui/widgetset.h"
 
-TImage::TImage(TForm& owner)
-    : TControl(owner, ControlKind::Image)
+TImage::TImage(ControlOwner& owner)
+    : TControl(owner)
 {
     SetBoundsRect({ 0, 0, 105, 105 });
     SetTabStop(false);
@@ -12,8 +12,8 @@ TImage::TImage(TForm& owner)
 void TImage::SetPicture(const TBitmap& picture)
 {
     picture_ = picture;
-    if (HasPeer())
-        Peer()->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
+    if (imagePeer_)
+        imagePeer_->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
 }
 
 void TImage::LoadPicture(const std::string& resourceName)
@@ -26,8 +26,8 @@ void TImage::LoadPicture(const std::string& resourceName)
 void TImage::SetCenter(bool center)
 {
     center_ = center;
-    if (HasPeer())
-        Peer()->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
+    if (imagePeer_)
+        imagePeer_->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
 }
 
 void TImage::Loaded()
@@ -37,13 +37,21 @@ void TImage::Loaded()
         SetBoundsRect({ Left(), Top(), picture_.Width(), picture_.Height() });
 }
 
-void TImage::ReplayState(ControlPeer& peer)
+std::unique_ptr<ControlPeer> TImage::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    peer.SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
+    auto peer = widgets.CreateImage(parent, *this);
+    imagePeer_ = peer.get();
+    return peer;
 }
 
-REGISTER_CONTROL(TImage,
-    {
+void TImage::ReplayState()
+{
+    imagePeer_->SetPicture(picture_.Empty() ? nullptr : &picture_.Image(), center_);
+}
+
+const PropertyTable<TControl>& TImage::Properties()
+{
+    static const PropertyTable<TControl> table {
         { "Picture.Bitmap",
             [](TControl& control, const DescriptionValue& value, const PropertyContext& context) {
                 std::string name = StringValue(value, context);
@@ -55,4 +63,6 @@ REGISTER_CONTROL(TImage,
             } },
         { "Center", BooleanProperty<TImage>(&TImage::SetCenter) },
         { "AutoSize", BooleanProperty<TImage>(&TImage::SetAutoSize) },
-    });
+    };
+    return table;
+}

@@ -2,13 +2,17 @@
 
 #include "platform/ui/bitmap.h"
 #include "platform/ui/control.h"
+#include "platform/ui/image_peer.h"
+#include "platform/ui/property_table.h"
 
 // A picture control. It never takes the focus.
 class TImage : public TControl {
 public:
-    explicit TImage(TForm& owner);
+    explicit TImage(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TImage";
     const char* ClassName() const override { return StaticClassName; }
+    // The properties of the class in a window description, beside the common ones.
+    static const PropertyTable<TControl>& Properties();
 
     const TBitmap& Picture() const { return picture_; }
     void SetPicture(const TBitmap& picture);
@@ -26,9 +30,11 @@ public:
     bool CanFocus() const override { return false; }
 
 protected:
-    void ReplayState(ControlPeer& peer) override;
+    std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;
+    void ReplayState() override;
 
 private:
+    ImagePeer* imagePeer_ = nullptr;
     TBitmap picture_;
     bool center_ = false;
     bool autoSize_ = false;

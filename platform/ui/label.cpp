@@ -1,11 +1,11 @@
 #include "platform/ui/label.h"
 
-#include "platform/ui/application.h"
-#include "platform/ui/class_registry.h"
-#include "platform/ui/form.h"
+#include "platform/ui/widgetset.h"
 
-TLabel::TLabel(TForm& owner)
-    : TControl(owner, ControlKind::Label)
+#include <algorithm>
+
+TLabel::TLabel(ControlOwner& owner)
+    : TControl(owner)
     , color_(owner.Color())
 {
     SetBoundsRect({ 0, 0, 65, 13 });
@@ -15,8 +15,8 @@ TLabel::TLabel(TForm& owner)
 void TLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    if (HasPeer())
-        Peer()->SetText(caption_);
+    if (labelPeer_)
+        labelPeer_->SetCaption(caption_);
     AdjustSize();
 }
 
@@ -29,30 +29,30 @@ void TLabel::SetAutoSize(bool autoSize)
 void TLabel::SetAlignment(TAlignment alignment)
 {
     alignment_ = alignment;
-    if (HasPeer())
-        Peer()->SetAlignment(alignment_);
+    if (labelPeer_)
+        labelPeer_->SetAlignment(alignment_);
 }
 
 void TLabel::SetWordWrap(bool wordWrap)
 {
     wordWrap_ = wordWrap;
-    if (HasPeer())
-        Peer()->SetWordWrap(wordWrap_);
+    if (labelPeer_)
+        labelPeer_->SetWordWrap(wordWrap_);
     AdjustSize();
 }
 
 void TLabel::SetTransparent(bool transparent)
 {
     transparent_ = transparent;
-    if (HasPeer())
-        Peer()->SetTransparent(transparent_);
+    if (labelPeer_)
+        labelPeer_->SetTransparent(transparent_);
 }
 
 void TLabel::SetColor(TColor color)
 {
     color_ = color;
-    if (HasPeer())
-        Peer()->SetColor(color_);
+    if (labelPeer_)
+        labelPeer_->SetColor(color_);
 }
 
 void TLabel::Loaded()
@@ -66,22 +66,30 @@ void TLabel::AdjustSize()
     // Sizes are settled once the window is created and scaled; before that the description's values stand.
     if (!autoSize_ || !loaded_)
         return;
-    TRect extent = Application->Widgets().MeasureText(ScreenFont(), caption_, wordWrap_ ? Width() : 0);
-    int height = std::max(extent.Height, Application->Widgets().TextHeight(ScreenFont()));
+    TRect extent = Owner().Widgets().MeasureText(ScreenFont(), caption_, wordWrap_ ? Width() : 0);
+    int height = std::max(extent.Height, Owner().Widgets().TextHeight(ScreenFont()));
     SetBoundsRect({ Left(), Top(), wordWrap_ ? Width() : extent.Width, height });
 }
 
-void TLabel::ReplayState(ControlPeer& peer)
+std::unique_ptr<ControlPeer> TLabel::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    peer.SetColor(color_);
-    peer.SetAlignment(alignment_);
-    peer.SetWordWrap(wordWrap_);
-    peer.SetTransparent(transparent_);
-    peer.SetText(caption_);
+    auto peer = widgets.CreateLabel(parent, *this);
+    labelPeer_ = peer.get();
+    return peer;
 }
 
-REGISTER_CONTROL(TLabel,
-    {
+void TLabel::ReplayState()
+{
+    labelPeer_->SetColor(color_);
+    labelPeer_->SetAlignment(alignment_);
+    labelPeer_->SetWordWrap(wordWrap_);
+    labelPeer_->SetTransparent(transparent_);
+    labelPeer_->SetCaption(caption_);
+}
+
+const PropertyTable<TControl>& TLabel::Properties()
+{
+    static const PropertyTable<TControl> table {
         { "Caption", StringProperty<TLabel>(&TLabel::SetCaption) },
         { "AutoSize", BooleanProperty<TLabel>(&TLabel::SetAutoSize) },
         { "Alignment",
@@ -91,4 +99,6 @@ REGISTER_CONTROL(TLabel,
         { "WordWrap", BooleanProperty<TLabel>(&TLabel::SetWordWrap) },
         { "Transparent", BooleanProperty<TLabel>(&TLabel::SetTransparent) },
         { "Color", ColorProperty<TLabel>(&TLabel::SetColor) },
-    });
+    };
+    return table;
+}

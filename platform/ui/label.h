@@ -1,14 +1,18 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/label_peer.h"
+#include "platform/ui/property_table.h"
 
 // A static text. With AutoSize (the default) it takes the size of its text: as wide as its longest line unless
 // WordWrap, as high as its lines.
 class TLabel : public TControl {
 public:
-    explicit TLabel(TForm& owner);
+    explicit TLabel(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TLabel";
     const char* ClassName() const override { return StaticClassName; }
+    // The properties of the class in a window description, beside the common ones.
+    static const PropertyTable<TControl>& Properties();
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -28,9 +32,11 @@ public:
     bool CanFocus() const override { return false; }
 
 protected:
-    void ReplayState(ControlPeer& peer) override;
+    std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;
+    void ReplayState() override;
 
 private:
+    LabelPeer* labelPeer_ = nullptr;
     void AdjustSize();
 
     std::string caption_;

@@ -1,9 +1,9 @@
 #include "platform/ui/memo.h"
 
-#include "platform/ui/class_registry.h"
+#include "platform/ui/widgetset.h"
 
-TMemo::TMemo(TForm& owner)
-    : TControl(owner, ControlKind::Memo)
+TMemo::TMemo(ControlOwner& owner)
+    : TControl(owner)
 {
     SetBoundsRect({ 0, 0, 185, 89 });
 }
@@ -11,15 +11,15 @@ TMemo::TMemo(TForm& owner)
 void TMemo::SetLines(const TStrings& lines)
 {
     lines_ = lines;
-    if (HasPeer())
-        Peer()->SetText(lines_.Text());
+    if (memoPeer_)
+        memoPeer_->SetText(lines_.Text());
 }
 
 void TMemo::SetColor(TColor color)
 {
     color_ = color;
-    if (HasPeer())
-        Peer()->SetColor(color_);
+    if (memoPeer_)
+        memoPeer_->SetColor(color_);
 }
 
 void TMemo::TextChangedByUser(const std::string& text)
@@ -43,14 +43,22 @@ void TMemo::TextChangedByUser(const std::string& text)
     lines_.Assign(std::move(lines));
 }
 
-void TMemo::ReplayState(ControlPeer& peer)
+std::unique_ptr<ControlPeer> TMemo::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    peer.SetColor(color_);
-    peer.SetText(lines_.Text());
+    auto peer = widgets.CreateMemo(parent, *this);
+    memoPeer_ = peer.get();
+    return peer;
 }
 
-REGISTER_CONTROL(TMemo,
-    {
+void TMemo::ReplayState()
+{
+    memoPeer_->SetColor(color_);
+    memoPeer_->SetText(lines_.Text());
+}
+
+const PropertyTable<TControl>& TMemo::Properties()
+{
+    static const PropertyTable<TControl> table {
         { "Lines.Strings",
             [](TControl& control, const DescriptionValue& value, const PropertyContext& context) {
                 TStrings lines;
@@ -58,4 +66,6 @@ REGISTER_CONTROL(TMemo,
                 static_cast<TMemo&>(control).SetLines(lines);
             } },
         { "Color", ColorProperty<TMemo>(&TMemo::SetColor) },
-    });
+    };
+    return table;
+}

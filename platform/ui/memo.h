@@ -1,14 +1,18 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/memo_peer.h"
+#include "platform/ui/property_table.h"
 #include "platform/ui/strings.h"
 
 // A multi-line text. Its lines are changed through SetLines, so the peer always shows them.
 class TMemo : public TControl {
 public:
-    explicit TMemo(TForm& owner);
+    explicit TMemo(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TMemo";
     const char* ClassName() const override { return StaticClassName; }
+    // The properties of the class in a window description, beside the common ones.
+    static const PropertyTable<TControl>& Properties();
 
     const TStrings& Lines() const { return lines_; }
     void SetLines(const TStrings& lines);
@@ -18,10 +22,12 @@ public:
     bool CanFocus() const override { return true; }
 
 protected:
-    void ReplayState(ControlPeer& peer) override;
+    std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;
+    void ReplayState() override;
     void TextChangedByUser(const std::string& text) override;
 
 private:
+    MemoPeer* memoPeer_ = nullptr;
     TStrings lines_;
     TColor color_ = clWindow;
 };

@@ -38,15 +38,6 @@ TNotifyEvent HandlerValue(const DescriptionValue& value, const PropertyContext& 
 // One identifier of an enumeration and its value.
 template<class E> using EnumNames = std::initializer_list<std::pair<std::string_view, E>>;
 
-template<class E> E EnumValue(const DescriptionValue& value, EnumNames<E> names, const PropertyContext& context)
-{
-    std::string name = IdentifierValue(value, context);
-    for (const auto& [text, item] : names)
-        if (SameName(text, name))
-            return item;
-    context.Fail("unknown value " + name);
-}
-
 // The properties of one class: name → how to apply a value to an object of the class.
 template<class T> struct PropertyEntry {
     std::string_view Name;

@@ -1,5 +1,6 @@
-// The board window built from its description on a real X server: geometry, visibility and stacking of every
-// control, tab order and first focus, the fields' typing rules, the buttons' keys, and the pixels on the screen.
+// The board window built from its description on a real X server, through FLTK (its geometry and stacking, which
+// every backend shares, are in tests/window/): visibility of every control, tab order and first focus, the fields'
+// typing rules, the buttons' keys, and the pixels on the screen.
 
 #include "board/board_reset.h"
 #include "board/unit1.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/fltk/fltk_test_access.h"
 #include "tests/gui/board_layout.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/support/window_probe.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Input.H>
@@ -92,46 +94,6 @@ TEST_F(BoardWindow, StartsWithEmptyFieldsTheCentrePlateAndNoMarker)
         EXPECT_STREQ(static_cast<Fl_Input&>(WidgetOf(Field(field))).value(), "");
         EXPECT_TRUE(WidgetOf(Field(field)).visible());
     }
-}
-
-TEST_F(BoardWindow, EveryControlIsWhereTheLayoutPutsIt)
-{
-    EXPECT_EQ(Window().w(), 141);
-    EXPECT_EQ(Window().h(), 258);
-    EXPECT_EQ(Form1->ClientWidth(), 141);
-    EXPECT_EQ(Form1->ClientHeight(), 258);
-    std::vector<Expected> layout = ExpectedLayout();
-    ASSERT_EQ(layout.size(), 61u);
-    for (const Expected& expected : layout) {
-        SCOPED_TRACE(expected.Name);
-        TControl* control = Form1->FindComponent(expected.Name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->BoundsRect(), expected.Bounds);
-        Fl_Widget& widget = WidgetOf(*control);
-        EXPECT_EQ((TRect { widget.x(), widget.y(), widget.w(), widget.h() }), expected.Bounds);
-    }
-}
-
-TEST_F(BoardWindow, PicturesStackRedGreenCentreBlueUnderFieldsAndButtons)
-{
-    auto depth = [](const std::string& name) { return FltkStackingIndex(*Form1->FindComponent(name)->Peer()); };
-    int previous = -1;
-    for (Layer layer : { Layer::Red, Layer::Green })
-        for (int ring = 0; ring < RingSize; ++ring) {
-            int d = depth(std::string(MarkerControlName(layer, ring)));
-            EXPECT_GT(d, previous) << MarkerControlName(layer, ring);
-            previous = d;
-        }
-    EXPECT_GT(depth("Image33"), previous);
-    previous = depth("Image33");
-    for (int ring = 0; ring < RingSize; ++ring) {
-        int d = depth(std::string(MarkerControlName(Layer::Blue, ring)));
-        EXPECT_GT(d, previous) << MarkerControlName(Layer::Blue, ring);
-        previous = d;
-    }
-    for (const char* name : { "Button1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
-             "Button2", "Button3", "Button4" })
-        EXPECT_GT(depth(name), previous) << name;
 }
 
 TEST_F(BoardWindow, FocusStartsOnTheCheckButtonAndTabFollowsTheTabOrder)
@@ -357,7 +319,7 @@ TEST_F(BoardWindow, EachLayerShowsItsBallAtEveryRingPositionInThePicturesExactCo
         for (int ring = 0; ring < RingSize; ++ring)
             Marker(c.Shown, ring).SetVisible(true);
         Settle();
-        RgbImage screen = Form1->Peer().CaptureClientArea();
+        RgbImage screen = CaptureClientArea(*Form1);
         ASSERT_EQ(screen.Width, 141);
         TBitmap ball = Ball(c.Picture);
         for (const RingPosition& position : Ring())
@@ -376,7 +338,7 @@ TEST_F(BoardWindow, BlueIsSeenOverGreenAndRed)
         for (int ring = 0; ring < RingSize; ++ring)
             Marker(under, ring).SetVisible(true);
         Settle();
-        RgbImage screen = Form1->Peer().CaptureClientArea();
+        RgbImage screen = CaptureClientArea(*Form1);
         TBitmap blue = Ball("ball_blue.bmp");
         for (const RingPosition& position : Ring())
             ExpectMarkerPixels(screen, position, blue);
@@ -386,7 +348,7 @@ TEST_F(BoardWindow, BlueIsSeenOverGreenAndRed)
 TEST_F(BoardWindow, TheCentrePlateShowsItsPictureAndTheBackgroundIsSilver)
 {
     ClearBoard();
-    RgbImage screen = Form1->Peer().CaptureClientArea();
+    RgbImage screen = CaptureClientArea(*Form1);
     TBitmap centre = Ball("centre.bmp");
     ASSERT_EQ(centre.Width(), 21);
     ASSERT_EQ(centre.Height(), 19);
@@ -402,7 +364,7 @@ TEST_F(BoardWindow, FieldsAreFlatWhiteBoxesWithAOnePixelBlackBorder)
     ClearBoard();
     Form1->Button1->SetFocus();
     Settle();
-    RgbImage screen = Form1->Peer().CaptureClientArea();
+    RgbImage screen = CaptureClientArea(*Form1);
     for (const BoardField& field : Fields()) {
         int left = GridEdge[field.Column];
         int top = GridEdge[field.Row];
@@ -426,7 +388,7 @@ TEST_F(BoardWindow, ButtonsAreRaisedAndTheFocusedOneHasTheHeavierFrame)
     ClearBoard();
     Form1->Button1->SetFocus();
     Settle();
-    RgbImage screen = Form1->Peer().CaptureClientArea();
+    RgbImage screen = CaptureClientArea(*Form1);
     // Button4 (10,230 121×21), not focused: white top-left, black bottom-right, grey inside it.
     EXPECT_EQ(PixelAt(screen, 10, 230), 0xFFFFFFu);
     EXPECT_EQ(PixelAt(screen, 60, 230), 0xFFFFFFu);

@@ -6,6 +6,7 @@
 #include "platform/ui/bitmap.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/info_windows.h"
+#include "tests/support/window_probe.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl_Window.H>
@@ -105,7 +106,7 @@ TEST_F(AboutWindow, PortraitFillsTheMiddleCentredAndUnscaled)
     EXPECT_EQ(Form3->Image1->Picture().Height(), 115);
 
     ShowAndPaint(*Form3);
-    RgbImage screen = Form3->Peer().CaptureClientArea();
+    RgbImage screen = CaptureClientArea(*Form3);
     ASSERT_EQ(screen.Width, 379);
     ASSERT_EQ(screen.Height, 365);
     TBitmap portrait;
@@ -140,7 +141,7 @@ std::pair<int, int> InkColumns(const RgbImage& image, int top, int height)
 TEST_F(AboutWindow, TextsAreCentredOverTheFullWidthInWhite)
 {
     ShowAndPaint(*Form3);
-    RgbImage screen = Form3->Peer().CaptureClientArea();
+    RgbImage screen = CaptureClientArea(*Form3);
     ASSERT_EQ(screen.Width, 379);
     for (const LabelCase& expected : Labels) {
         auto [left, right] = InkColumns(screen, expected.Top, expected.Height);

@@ -4,6 +4,7 @@
 #include "platform/ui/application.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/info_windows.h"
+#include "tests/support/window_probe.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
@@ -86,7 +87,7 @@ TEST_F(HelpWindow, LabelSizesItselfToFourteenLinesAboveTheCloseButton)
 TEST_F(HelpWindow, LabelDrawsFourteenLinesFromItsTopLeftCorner)
 {
     ShowAndPaint(*Form2);
-    RgbImage screen = Form2->Peer().CaptureClientArea();
+    RgbImage screen = CaptureClientArea(*Form2);
     ASSERT_GT(screen.Height, Form2->Button1->Top());
     // The text's ink, above the close button.
     int left = screen.Width, top = screen.Height, bottom = -1;
@@ -239,14 +240,14 @@ TEST_F(HelpWindow, ScrollBarsAppearWhenSmallerThanItsContents)
     ShowAndPaint(*Form2);
     int designedWidth = Form2->ClientWidth();
     int designedHeight = Form2->ClientHeight();
-    RgbImage full = Form2->Peer().CaptureClientArea();
+    RgbImage full = CaptureClientArea(*Form2);
     ASSERT_EQ(full.Width, Form2->ClientWidth());
     ASSERT_EQ(full.Height, Form2->ClientHeight());
     EXPECT_TRUE(PlainFace(full, full.Width - 16, 0, 16, 10)) << "a vertical scroll bar at the designed size";
     EXPECT_TRUE(PlainFace(full, 0, full.Height - 16, 10, 16)) << "a horizontal scroll bar at the designed size";
 
     ASSERT_TRUE(ResizeClient(*Form2, 300, 150));
-    RgbImage small = Form2->Peer().CaptureClientArea();
+    RgbImage small = CaptureClientArea(*Form2);
     ASSERT_EQ(small.Width, 300);
     ASSERT_EQ(small.Height, 150);
     EXPECT_FALSE(PlainFace(small, small.Width - 16, 0, 16, 10)) << "no vertical scroll bar at the right edge";

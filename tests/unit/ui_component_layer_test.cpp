@@ -3,12 +3,15 @@
 // window is scaled by the text height; closing, the guard and the lowering of stay-on-top windows around a box.
 
 #include "board/unit1.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/description_reader.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "tests/unit/recording_widgetset.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,156 +21,6 @@
 
 namespace {
 
-std::string Text(const TRect& r)
-{
-    return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Width) + "x"
-        + std::to_string(r.Height);
-}
-
-// Every call to the backend, in order, as one line each.
-struct Log {
-    std::vector<std::string> Lines;
-    void Add(std::string line) { Lines.push_back(std::move(line)); }
-    bool Has(const std::string& line) const
-    {
-        for (const std::string& l : Lines)
-            if (l == line)
-                return true;
-        return false;
-    }
-    int IndexOf(const std::string& line) const
-    {
-        for (std::size_t i = 0; i < Lines.size(); ++i)
-            if (Lines[i] == line)
-                return static_cast<int>(i);
-        return -1;
-    }
-};
-
-class FakeControl : public ControlPeer {
-public:
-    FakeControl(Log& log, std::string name, ControlEvents& events)
-        : log_(log)
-        , name_(std::move(name))
-        , events_(events)
-    {
-    }
-    void SetBounds(const TRect& bounds) override { log_.Add(name_ + " bounds " + Text(bounds)); }
-    void SetVisible(bool visible) override { log_.Add(name_ + " visible " + (visible ? "yes" : "no")); }
-    void SetEnabled(bool enabled) override { log_.Add(name_ + " enabled " + (enabled ? "yes" : "no")); }
-    void SetText(const std::string& text) override { log_.Add(name_ + " text '" + text + "'"); }
-    void SetFont(const TFont& font) override
-    {
-        log_.Add(name_ + " font " + font.Name + " " + std::to_string(font.Height) + (font.Bold ? " bold" : ""));
-    }
-    void SetColor(TColor color) override { log_.Add(name_ + " color " + std::to_string(color)); }
-    void SetAlignment(TAlignment) override { log_.Add(name_ + " alignment"); }
-    void SetWordWrap(bool) override { log_.Add(name_ + " wordwrap"); }
-    void SetTransparent(bool) override { log_.Add(name_ + " transparent"); }
-    void SetUpperCase(bool upper) override { log_.Add(name_ + " uppercase " + (upper ? "yes" : "no")); }
-    void SetCtl3D(bool ctl3D) override { log_.Add(name_ + " ctl3d " + (ctl3D ? "yes" : "no")); }
-    void SetPicture(const RgbImage* picture, bool centre) override
-    {
-        log_.Add(name_ + " picture "
-            + (picture ? std::to_string(picture->Width) + "x" + std::to_string(picture->Height) : "none")
-            + (centre ? " centred" : ""));
-    }
-    void SetFocus() override { log_.Add(name_ + " focus"); }
-    ControlEvents& Events() const { return events_; }
-
-private:
-    Log& log_;
-    std::string name_;
-    ControlEvents& events_;
-};
-
-class FakeForm : public FormPeer {
-public:
-    FakeForm(Log& log, FormEvents& events)
-        : log_(log)
-        , events_(events)
-    {
-    }
-    void SetCaption(const std::string& caption) override { log_.Add("form caption '" + caption + "'"); }
-    void SetBorder(TFormBorderStyle, TBorderIcons) override { log_.Add("form border"); }
-    void SetClientSize(int w, int h) override
-    {
-        log_.Add("form client " + std::to_string(w) + "x" + std::to_string(h));
-    }
-    TRect SetOuterSize(int w, int h) override
-    {
-        log_.Add("form outer " + std::to_string(w) + "x" + std::to_string(h));
-        return { 0, 0, w, h };
-    }
-    void SetClientPosition(int, int) override { log_.Add("form position"); }
-    void CentreOnScreen() override { log_.Add("form centre"); }
-    void SetColor(TColor) override { log_.Add("form color"); }
-    void SetStayOnTop(bool above) override { log_.Add(std::string("form stay on top ") + (above ? "yes" : "no")); }
-    void SetScrollRange(int, int) override { }
-    void SetTabOrder(const std::vector<ControlPeer*>& controls) override { TabOrder = controls; }
-    void Show() override { log_.Add("form show"); }
-    void Hide() override { log_.Add("form hide"); }
-    void BringToFront() override { log_.Add("form front"); }
-    bool IsMinimized() override { return false; }
-    RgbImage CaptureClientArea() override { return {}; }
-    FormEvents& Events() const { return events_; }
-
-    std::vector<ControlPeer*> TabOrder;
-
-private:
-    Log& log_;
-    FormEvents& events_;
-};
-
-class FakeWidgetSet : public WidgetSet {
-public:
-    explicit FakeWidgetSet(Log& log)
-        : log_(log)
-    {
-    }
-    void Initialize(const std::string&) override { }
-    void SetEventGuard(EventGuard* guard) override { Guard = guard; }
-    void SetApplicationTitle(const std::string&) override { }
-    void SetApplicationIcon(const std::vector<IconImage>&) override { }
-    std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override
-    {
-        auto form = std::make_unique<FakeForm>(log_, events);
-        Forms.push_back(form.get());
-        return form;
-    }
-    std::unique_ptr<ControlPeer> CreateControl(ControlKind, FormPeer&, ControlEvents& events) override
-    {
-        auto control = std::make_unique<FakeControl>(log_, "control" + std::to_string(Controls.size() + 1), events);
-        Controls.push_back(control.get());
-        return control;
-    }
-    int ScreenFontHeight(const TFont& font) override { return font.Height * Dpi / 96; }
-    int TextHeight(const TFont& screenFont) override { return screenFont.Height + 2; }
-    TRect MeasureText(const TFont& screenFont, const std::string& text, int) override
-    {
-        return { 0, 0, static_cast<int>(text.size()) * 5, TextHeight(screenFont) };
-    }
-    TColor ResolveColor(TColor color) override { return color; }
-    void ShowMessageBox(MessageBoxKind kind, const std::string& text) override
-    {
-        log_.Add(std::string(kind == MessageBoxKind::Error ? "error box '" : "message box '") + text + "'");
-    }
-    void Run() override { }
-    void Quit() override { log_.Add("quit"); }
-    void ProcessMessages() override { }
-
-    // Runs an event as a backend does: through the application's guard.
-    void Event(const std::function<void()>& handler) { Guard->Dispatch(handler); }
-
-    EventGuard* Guard = nullptr;
-    int Dpi = 96;
-    std::vector<FakeForm*> Forms;
-    std::vector<FakeControl*> Controls;
-
-private:
-    Log& log_;
-};
-
 class TSmallForm : public TForm {
 public:
     TEdit* Edit1 = nullptr;
@@ -175,6 +28,8 @@ public:
     TButton* Button2 = nullptr;
     TImage* Image1 = nullptr;
     int Clicks = 0;
+
+    using TForm::TForm;
 
     void Button1Click() { ++Clicks; }
     void Button2Click() { throw EConvertError("NÃO É UM NÚMERO"); }
@@ -254,8 +109,9 @@ protected:
     TSmallForm& Create(int dpi = 96)
     {
         widgets_->Dpi = dpi;
-        form_ = std::make_unique<TSmallForm>();
-        form_->CreateFrom(SmallDescription, "small.dfm");
+        form_ = std::make_unique<TSmallForm>(*widgets_);
+        ReadFormDescription(*form_, SmallDescription, "small.dfm");
+        form_->CreatePeer();
         return *form_;
     }
 
@@ -280,14 +136,111 @@ TEST_F(ComponentLayer, APeerGetsTheWholeStateWhenItIsMade)
     EXPECT_EQ(form_->Edit1->Height(), 19);
 }
 
-TEST_F(ComponentLayer, TheTabOrderComesFromTabOrderNotFromCreationOrder)
+// The rules of the keys and the focus, as every backend gets them from the form. The tab order is Button1
+// (control4), Edit1 (control3), Button2 (control2): TabOrder, not creation order; Image1 is not in it.
+class FormRules : public ComponentLayer {
+protected:
+    void SetUp() override
+    {
+        ComponentLayer::SetUp();
+        Create();
+        log_.Lines.clear();
+    }
+    FormEvents& Events() { return widgets_->Forms.at(0)->Events(); }
+    // A key as a backend reports it; whether the form used it.
+    bool Key(TNavigationKey key, bool shift = false)
+    {
+        bool used = false;
+        widgets_->Event([&] { used = Events().KeyPressed(key, shift); });
+        return used;
+    }
+    // The names of the peers given the focus since the last call.
+    std::vector<std::string> Focused()
+    {
+        std::vector<std::string> names;
+        for (const std::string& line : log_.Lines)
+            if (line.size() > 6 && line.compare(line.size() - 6, 6, " focus") == 0)
+                names.push_back(line.substr(0, line.size() - 6));
+        log_.Lines.clear();
+        return names;
+    }
+};
+
+TEST_F(FormRules, TabWalksTheTabOrderRoundBothWaysPastHiddenAndDisabledControls)
 {
-    Create();
-    auto& peers = widgets_->Forms.at(0)->TabOrder;
-    ASSERT_EQ(peers.size(), 3u);
-    EXPECT_EQ(peers[0], form_->Button1->Peer());
-    EXPECT_EQ(peers[1], form_->Edit1->Peer());
-    EXPECT_EQ(peers[2], form_->Button2->Peer());
+    bool given = false;
+    widgets_->Event([&] { given = Events().FocusWanted(); });
+    EXPECT_TRUE(given);
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control4" })) << "the first focus goes to TabOrder 0";
+    EXPECT_EQ(form_->ActiveControl(), form_->Button1);
+    for (const char* expected : { "control3", "control2", "control4" }) {
+        EXPECT_TRUE(Key(TNavigationKey::Tab));
+        EXPECT_EQ(Focused(), (std::vector<std::string> { expected }));
+    }
+    EXPECT_TRUE(Key(TNavigationKey::Tab, true));
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control2" }))
+        << "Shift+Tab from the first goes round to the last";
+    form_->Edit1->SetVisible(false);
+    form_->Button1->SetEnabled(false);
+    log_.Lines.clear();
+    EXPECT_TRUE(Key(TNavigationKey::Tab));
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control2" })) << "the only control left keeps the focus";
+    widgets_->Event([&] { given = Events().FocusWanted(); });
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control2" })) << "the first focus skips them too";
+}
+
+TEST_F(FormRules, EnterPressesOnlyTheFocusedButtonAndAFieldSwallowsIt)
+{
+    EXPECT_FALSE(Key(TNavigationKey::Enter)) << "nothing has the focus";
+    form_->Button1->SetFocus();
+    EXPECT_TRUE(Key(TNavigationKey::Enter));
+    EXPECT_EQ(form_->Clicks, 1);
+    EXPECT_FALSE(Key(TNavigationKey::Enter, true)) << "Shift+Enter is no press";
+    EXPECT_EQ(form_->Clicks, 1);
+    form_->Edit1->SetFocus();
+    EXPECT_TRUE(Key(TNavigationKey::Enter)) << "a one-line field does nothing with Enter, and keeps it";
+    EXPECT_EQ(form_->Clicks, 1);
+    // The error of the other button's handler goes to the error box through the guard (the key, unanswered, goes on
+    // to the button, which has no use for it).
+    form_->Button2->SetFocus();
+    log_.Lines.clear();
+    Key(TNavigationKey::Enter);
+    EXPECT_EQ(log_.Lines, (std::vector<std::string> { "error box 'NÃO É UM NÚMERO'" }));
+}
+
+TEST_F(FormRules, ArrowsMoveTheFocusFromAButtonOnlyAndEscDoesNothing)
+{
+    struct Case {
+        TNavigationKey Key;
+        const char* From;
+        std::vector<std::string> Focused;
+    };
+    for (const Case& c : { Case { TNavigationKey::Right, "Button1", { "control3" } },
+             Case { TNavigationKey::Down, "Button1", { "control3" } },
+             Case { TNavigationKey::Left, "Button1", { "control2" } },
+             Case { TNavigationKey::Up, "Button2", { "control3" } }, Case { TNavigationKey::Left, "Edit1", {} },
+             Case { TNavigationKey::Down, "Edit1", {} } }) {
+        TControl* from = form_->FindComponent(c.From);
+        from->SetFocus();
+        log_.Lines.clear();
+        SCOPED_TRACE(c.From);
+        EXPECT_EQ(Key(c.Key), !c.Focused.empty()) << "a field keeps its arrows for the caret";
+        EXPECT_EQ(Focused(), c.Focused);
+    }
+    form_->Button1->SetFocus();
+    log_.Lines.clear();
+    EXPECT_TRUE(Key(TNavigationKey::Escape));
+    EXPECT_TRUE(log_.Lines.empty()) << "Esc neither closes the window nor presses a button";
+    EXPECT_EQ(form_->Clicks, 0);
+}
+
+TEST_F(FormRules, ASettingsChangeReReadsTheFormatSettings)
+{
+    const char before = FormatSettings.DecimalSeparator;
+    FormatSettings.DecimalSeparator = '#';
+    widgets_->Guard->SettingsChanged();
+    EXPECT_NE(FormatSettings.DecimalSeparator, '#');
+    FormatSettings.DecimalSeparator = before;
 }
 
 TEST_F(ComponentLayer, ChangesArePushedAndReadBackWithoutAskingThePeer)

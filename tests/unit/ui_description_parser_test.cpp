@@ -164,7 +164,7 @@ const BrokenCase BrokenCases[] = {
         "unit9.dfm:1: expected 'object' at the start of the description, found 'form'" },
     { "inherited", "inherited A: TA\nend", "unit9.dfm:1: 'inherited' is not supported; write 'object'" },
     { "missing end", "object A: TA\n  Left = 1\n  object B: TB\n  end\n",
-        "unit9.dfm:4: missing 'end' of object 'A' begun at line 1" },
+        "unit9.dfm:1: missing 'end' of object 'A' (the text ends at line 4)" },
     { "missing colon", "object A TA\nend", "unit9.dfm:1: expected ':' after the object name 'A', found 'TA'" },
     { "missing class", "object A:\nend", "unit9.dfm:2: expected a class name after ':', found 'end'" },
     { "dotted object name", "object A.B: TA\nend",

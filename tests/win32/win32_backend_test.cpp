@@ -1,7 +1,7 @@
-// The Win32 backend with the real windows of the game: the system's classic control classes and styles, keyboard
-// navigation, Enter on a button, capitals in the fields, the application window with the taskbar button, the two
-// boxes, the stay-on-top window lowered below a box, and the decimal separator reread when the regional settings
-// change.
+// The Win32 backend with the real windows of the game, in what only it has (the tests of every backend are in
+// tests/window/): the system's classic control classes and styles, keyboard navigation, Enter on a button, capitals in
+// the fields, the application window with the taskbar button, the two boxes, the stay-on-top window lowered below a
+// box, and the decimal separator reread when the regional settings change.
 
 #include "board/unit1.h"
 #include "check/sum_check.h"
@@ -51,7 +51,7 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new Win32Env
 
 HWND HandleOf(TControl& control)
 {
-    return static_cast<Win32ControlPeer*>(control.Peer())->Handle();
+    return dynamic_cast<Win32ControlPeer&>(*control.Peer()).Handle();
 }
 
 HWND HandleOf(TForm& form)
@@ -120,23 +120,6 @@ TEST_F(Win32Backend, ControlsAreTheSystemsClassicControls)
     const HWND marker = HandleOf(*Form1->Image1);
     EXPECT_EQ(ClassOf(marker), L"Static");
     EXPECT_EQ(StyleOf(marker) & SS_TYPEMASK, static_cast<DWORD>(SS_OWNERDRAW));
-}
-
-TEST_F(Win32Backend, LaterControlsLieAboveEarlierOnes)
-{
-    // Image1 (a red marker) is made before Image34 (the blue marker over it) and before the fields and buttons.
-    const HWND red = HandleOf(*Form1->Image1);
-    const HWND blue = HandleOf(*Form1->Image34);
-    bool blueSeen = false;
-    for (HWND child = GetWindow(HandleOf(*Form1), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (child == blue)
-            blueSeen = true;
-        if (child == red) {
-            EXPECT_TRUE(blueSeen) << "the red marker lies above the blue one";
-            return;
-        }
-    }
-    FAIL() << "Image1 is not a child of the board window";
 }
 
 TEST_F(Win32Backend, TheFocusedButtonTakesTheHeavierFrameAndTabWalksEveryControl)
@@ -213,24 +196,6 @@ TEST_F(Win32Backend, EnterPressesTheFocusedButtonAndDoesNothingInAField)
     PressKey(VK_RETURN);
     EXPECT_EQ(Form1->Edit1->Text(), "") << "Enter on the reset button empties the fields";
     EXPECT_TRUE(Win32Environment::Errors().empty());
-}
-
-unsigned PixelAt(const RgbImage& image, int x, int y)
-{
-    const std::size_t at
-        = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)) * 3;
-    return (unsigned { image.Rgb[at] } << 16) | (unsigned { image.Rgb[at + 1] } << 8) | image.Rgb[at + 2];
-}
-
-TEST_F(Win32Backend, TheClassicGreyBoardWithWhiteFieldsIsOnTheScreen)
-{
-    Settle();
-    const RgbImage image = Form1->Peer().CaptureClientArea();
-    ASSERT_EQ(image.Width, 141);
-    ASSERT_EQ(image.Height, 258);
-    EXPECT_EQ(PixelAt(image, 2, 2), 0xC0C0C0u) << "the button face of the classic scheme";
-    const TEdit& field = *Form1->Edit1;
-    EXPECT_EQ(PixelAt(image, field.Left() + field.Width() / 2, field.Top() + field.Height() / 2), 0xFFFFFFu);
 }
 
 std::wstring CaptionOf(HWND window)

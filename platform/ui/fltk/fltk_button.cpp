@@ -68,13 +68,6 @@ int FltkButton::handle(int event)
         if (event == FL_FOCUS && peer_)
             peer_->NotifyFocusEntered();
         return 1;
-    case FL_KEYBOARD:
-        if (Fl::focus() == this && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)
-            && !Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) {
-            do_callback();
-            return 1;
-        }
-        break;
     default:
         break;
     }
@@ -87,9 +80,9 @@ FltkButtonPeer::FltkButtonPeer(FltkWidgetSet& widgets, FltkFormPeer& form, Contr
     Button().SetPeer(this);
 }
 
-void FltkButtonPeer::SetText(const std::string& text)
+void FltkButtonPeer::SetCaption(const std::string& caption)
 {
-    Button().SetCaption(text);
+    Button().SetCaption(caption);
 }
 
 void FltkButtonPeer::SetFont(const TFont& font)

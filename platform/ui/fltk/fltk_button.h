@@ -6,7 +6,7 @@
 #include <string>
 
 // A classic push button: raised, with the heavier (default-button) frame and the dotted focus rectangle while it
-// has the focus; it fires on a click, on Space, and on Enter while focused.
+// has the focus; it fires on a click and on Space (Enter is the form's rule: TForm::KeyPressed).
 class FltkButton : public Fl_Button {
 public:
     FltkButton();
@@ -24,10 +24,10 @@ private:
     int size_ = 11;
 };
 
-class FltkButtonPeer : public FltkControlPeer {
+class FltkButtonPeer : public FltkControlPeer, public ButtonPeer {
 public:
     FltkButtonPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events);
-    void SetText(const std::string& text) override;
+    void SetCaption(const std::string& caption) override;
     void SetFont(const TFont& font) override;
     void OnCallback() override { Events().Clicked(); }
 

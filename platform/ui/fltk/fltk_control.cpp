@@ -65,7 +65,7 @@ void FltkControlPeer::NotifyFocusEntered()
 
 Fl_Widget& FltkWidgetOf(ControlPeer& peer)
 {
-    return static_cast<FltkControlPeer&>(peer).Widget();
+    return dynamic_cast<FltkControlPeer&>(peer).Widget();
 }
 
 Fl_Window& FltkWindowOf(FormPeer& peer)
@@ -75,7 +75,7 @@ Fl_Window& FltkWindowOf(FormPeer& peer)
 
 int FltkStackingIndex(ControlPeer& peer)
 {
-    auto& control = static_cast<FltkControlPeer&>(peer);
+    auto& control = dynamic_cast<FltkControlPeer&>(peer);
     return control.Form().Content().find(control.Widget());
 }
 

@@ -6,9 +6,9 @@
 
 #include <FL/Fl_Widget.H>
 
-// The common part of the control peers: the widget inside the form's client area, bounds, visibility, focus.
-// Setters that do not apply to a kind are never called for it; here they do nothing.
-class FltkControlPeer : public ControlPeer, public FltkCallbackTarget {
+// The common part of the control peers: the widget inside the form's client area, bounds, visibility, focus. Each
+// kind's peer derives from it and from the kind's interface (FltkButtonPeer: FltkControlPeer, ButtonPeer).
+class FltkControlPeer : public virtual ControlPeer, public FltkCallbackTarget {
 public:
     // Takes ownership of the widget and adds it to the form's client area, above the controls made before it.
     FltkControlPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events, Fl_Widget* widget);
@@ -17,15 +17,6 @@ public:
     void SetBounds(const TRect& bounds) override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
-    void SetText(const std::string&) override { }
-    void SetFont(const TFont&) override { }
-    void SetColor(TColor) override { }
-    void SetAlignment(TAlignment) override { }
-    void SetWordWrap(bool) override { }
-    void SetTransparent(bool) override { }
-    void SetUpperCase(bool) override { }
-    void SetCtl3D(bool) override { }
-    void SetPicture(const RgbImage*, bool) override { }
     void SetFocus() override;
 
     void OnCallback() override { }

@@ -34,10 +34,6 @@ int FltkEdit::handle(int event)
 {
     switch (event) {
     case FL_KEYBOARD:
-        // Enter in a field does nothing, and it must not go on to the window as a shortcut.
-        if (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)
-            return 1;
-        [[fallthrough]];
     case FL_PASTE:
         if (upperCase_ && Fl::e_length > 0) {
             // Rewrite the event's text before the field inserts it: typed and pasted letters become capitals.

@@ -6,7 +6,7 @@
 #include <string>
 
 // A classic single-line field: flat one-pixel border (or the sunken 3-D one), letters typed or pasted turned into
-// capitals when asked, the whole text selected when entered by Tab, Enter consumed and doing nothing.
+// capitals when asked, the whole text selected when entered by Tab.
 class FltkEdit : public Fl_Input {
 public:
     FltkEdit();
@@ -24,7 +24,7 @@ private:
     std::string upperText_;
 };
 
-class FltkEditPeer : public FltkControlPeer {
+class FltkEditPeer : public FltkControlPeer, public EditPeer {
 public:
     FltkEditPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events);
     void SetText(const std::string& text) override;

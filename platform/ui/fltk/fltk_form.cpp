@@ -8,7 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <algorithm>
-#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -31,10 +31,35 @@ WindowBoxes BoxesOf(TFormBorderStyle style, TBorderIcons icons)
     return boxes;
 }
 
+// The key of the form's rules that an FLTK key is, if any.
+std::optional<TNavigationKey> NavigationKeyOf(int key)
+{
+    switch (key) {
+    case FL_Tab:
+        return TNavigationKey::Tab;
+    case FL_Enter:
+    case FL_KP_Enter:
+        return TNavigationKey::Enter;
+    case FL_Escape:
+        return TNavigationKey::Escape;
+    case FL_Left:
+        return TNavigationKey::Left;
+    case FL_Up:
+        return TNavigationKey::Up;
+    case FL_Right:
+        return TNavigationKey::Right;
+    case FL_Down:
+        return TNavigationKey::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
-FltkClientArea::FltkClientArea(int width, int height)
+FltkClientArea::FltkClientArea(FltkFormPeer& peer, int width, int height)
     : Fl_Scroll(0, 0, width, height)
+    , peer_(peer)
 {
     box(FL_FLAT_BOX);
     type(0);
@@ -43,34 +68,25 @@ FltkClientArea::FltkClientArea(int width, int height)
 
 int FltkClientArea::handle(int event)
 {
-    if (event == FL_KEYBOARD && Fl::event_key() == FL_Tab && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)
-        && !tabOrder_.empty())
-        return MoveFocus(Fl::event_state(FL_SHIFT) != 0) ? 1 : 0;
-    if (event == FL_FOCUS && !tabOrder_.empty() && FocusFirst())
-        return 1;
-    return Fl_Scroll::handle(event);
-}
-
-bool FltkClientArea::FocusFirst()
-{
-    for (Fl_Widget* widget : tabOrder_)
-        if (widget->visible_r() && widget->active_r() && widget->take_focus())
-            return true;
-    return false;
-}
-
-bool FltkClientArea::MoveFocus(bool backwards)
-{
-    auto count = static_cast<int>(tabOrder_.size());
-    auto current = std::find(tabOrder_.begin(), tabOrder_.end(), Fl::focus());
-    int start = current == tabOrder_.end() ? (backwards ? 0 : -1) : static_cast<int>(current - tabOrder_.begin());
-    for (int step = 1; step <= count; ++step) {
-        int index = ((start + (backwards ? -step : step)) % count + count) % count;
-        Fl_Widget* widget = tabOrder_[static_cast<std::size_t>(index)];
-        if (widget->visible_r() && widget->active_r() && widget->take_focus())
-            return true;
+    if (event == FL_KEYBOARD && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)) {
+        std::optional<TNavigationKey> key = NavigationKeyOf(Fl::event_key());
+        if (key) {
+            bool used = false;
+            FormEvents& events = peer_.Events();
+            bool shift = Fl::event_state(FL_SHIFT) != 0;
+            peer_.Widgets().Dispatch([&] { used = events.KeyPressed(*key, shift); });
+            if (used)
+                return 1;
+        }
     }
-    return false;
+    if (event == FL_FOCUS) {
+        bool given = false;
+        FormEvents& events = peer_.Events();
+        peer_.Widgets().Dispatch([&] { given = events.FocusWanted(); });
+        if (given)
+            return 1;
+    }
+    return Fl_Scroll::handle(event);
 }
 
 FltkWindow::FltkWindow(FltkFormPeer& peer, int width, int height)
@@ -85,12 +101,7 @@ int FltkWindow::handle(int event)
     // hints written now are there when the window manager reads them.
     if (event == FL_SHOW && shown())
         peer_.ApplyWindowManagerHints();
-    int handled = Fl_Double_Window::handle(event);
-    if (event == FL_FOCUS) {
-        FormEvents& events = peer_.Events();
-        peer_.Widgets().Dispatch([&events] { events.Activated(); });
-    }
-    return handled;
+    return Fl_Double_Window::handle(event);
 }
 
 void FltkWindow::resize(int x, int y, int width, int height)
@@ -110,7 +121,7 @@ FltkFormPeer::FltkFormPeer(FltkWidgetSet& widgets, FormEvents& events)
     Fl_Group* current = Fl_Group::current();
     Fl_Group::current(nullptr);
     window_ = new FltkWindow(*this, 100, 100);
-    content_ = new FltkClientArea(100, 100);
+    content_ = new FltkClientArea(*this, 100, 100);
     window_->end();
     window_->resizable(content_);
     window_->callback(FltkTrampoline, static_cast<FltkCallbackTarget*>(this));
@@ -217,14 +228,6 @@ void FltkFormPeer::SetScrollRange(int contentWidth, int contentHeight)
     content_->redraw();
 }
 
-void FltkFormPeer::SetTabOrder(const std::vector<ControlPeer*>& controls)
-{
-    std::vector<Fl_Widget*> order;
-    for (ControlPeer* control : controls)
-        order.push_back(&static_cast<FltkControlPeer*>(control)->Widget());
-    content_->SetTabOrder(std::move(order));
-}
-
 void FltkFormPeer::Show()
 {
     window_->show();
@@ -249,44 +252,6 @@ void FltkFormPeer::BringToFront()
 bool FltkFormPeer::IsMinimized()
 {
     return window_->shown() && IsIconic(fl_display, fl_xid(window_), Widgets().Atoms());
-}
-
-RgbImage FltkFormPeer::CaptureClientArea()
-{
-    RgbImage image;
-    if (!window_->shown())
-        return image;
-    Fl::flush();
-    XSync(fl_display, False);
-    int width = window_->w();
-    int height = window_->h();
-    XImage* x = XGetImage(fl_display, fl_xid(window_), 0, 0, static_cast<unsigned>(width),
-        static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!x)
-        return image;
-    image.Width = width;
-    image.Height = height;
-    image.Rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-    auto channel = [](unsigned long pixel, unsigned long mask) {
-        if (!mask)
-            return std::uint8_t { 0 };
-        int shift = 0;
-        while (!((mask >> shift) & 1))
-            ++shift;
-        unsigned long value = (pixel & mask) >> shift;
-        unsigned long maximum = mask >> shift;
-        return static_cast<std::uint8_t>(value * 255 / maximum);
-    };
-    std::size_t i = 0;
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) {
-            unsigned long pixel = XGetPixel(x, column, row);
-            image.Rgb[i++] = channel(pixel, x->red_mask);
-            image.Rgb[i++] = channel(pixel, x->green_mask);
-            image.Rgb[i++] = channel(pixel, x->blue_mask);
-        }
-    XDestroyImage(x);
-    return image;
 }
 
 void FltkFormPeer::RedrawContent()

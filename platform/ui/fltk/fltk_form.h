@@ -11,19 +11,15 @@
 class FltkFormPeer;
 
 // The client area of a window: all controls live in it, in creation order. It scrolls when the form asks for a
-// scroll range larger than the window, and it moves the focus in the form's tab order.
+// scroll range larger than the window. The keys of the form's rules that the focused control leaves come to it,
+// and go up to the form, as does the focus arriving at the window with no control holding it.
 class FltkClientArea : public Fl_Scroll {
 public:
-    FltkClientArea(int width, int height);
+    FltkClientArea(FltkFormPeer& peer, int width, int height);
     int handle(int event) override;
 
-    void SetTabOrder(std::vector<Fl_Widget*> order) { tabOrder_ = std::move(order); }
-    // Focuses the first visible, enabled control of the tab order; false when there is none.
-    bool FocusFirst();
-
 private:
-    bool MoveFocus(bool backwards);
-    std::vector<Fl_Widget*> tabOrder_;
+    FltkFormPeer& peer_;
 };
 
 // The toolkit window of a form.
@@ -51,12 +47,10 @@ public:
     void SetColor(TColor color) override;
     void SetStayOnTop(bool stayOnTop) override;
     void SetScrollRange(int contentWidth, int contentHeight) override;
-    void SetTabOrder(const std::vector<ControlPeer*>& controls) override;
     void Show() override;
     void Hide() override;
     void BringToFront() override;
     bool IsMinimized() override;
-    RgbImage CaptureClientArea() override;
 
     // The close box (and Alt+F4 through the window manager); Esc, which FLTK also sends here, does nothing.
     void OnCallback() override;

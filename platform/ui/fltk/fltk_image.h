@@ -17,8 +17,10 @@ private:
     bool centre_ = false;
 };
 
-class FltkImagePeer : public FltkControlPeer {
+class FltkImagePeer : public FltkControlPeer, public ImagePeer {
 public:
     FltkImagePeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events);
     void SetPicture(const RgbImage* picture, bool centre) override;
+    // A picture has no text.
+    void SetFont(const TFont&) override { }
 };

@@ -36,7 +36,7 @@ FltkLabelPeer::FltkLabelPeer(FltkWidgetSet& widgets, FltkFormPeer& form, Control
 {
 }
 
-void FltkLabelPeer::SetText(const std::string& text)
+void FltkLabelPeer::SetCaption(const std::string& text)
 {
     Label().Text = text;
     Form().RedrawContent();

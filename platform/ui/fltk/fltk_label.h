@@ -21,10 +21,10 @@ public:
     bool Transparent = false;
 };
 
-class FltkLabelPeer : public FltkControlPeer {
+class FltkLabelPeer : public FltkControlPeer, public LabelPeer {
 public:
     FltkLabelPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events);
-    void SetText(const std::string& text) override;
+    void SetCaption(const std::string& caption) override;
     void SetFont(const TFont& font) override;
     void SetColor(TColor color) override;
     void SetAlignment(TAlignment alignment) override;

@@ -15,13 +15,12 @@ private:
     FltkControlPeer* peer_ = nullptr;
 };
 
-class FltkMemoPeer : public FltkControlPeer {
+class FltkMemoPeer : public FltkControlPeer, public MemoPeer {
 public:
     FltkMemoPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events);
     void SetText(const std::string& text) override;
     void SetFont(const TFont& font) override;
     void SetColor(TColor color) override;
-    void SetCtl3D(bool) override { }
     // The text changed by the player.
     void OnCallback() override;
 

@@ -1,6 +1,5 @@
 #include "platform/ui/fltk/fltk_widgetset.h"
 
-#include "platform/rtl/sysutils.h"
 #include "platform/ui/fltk/fltk_button.h"
 #include "platform/ui/fltk/fltk_edit.h"
 #include "platform/ui/fltk/fltk_form.h"
@@ -18,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 
 FltkWidgetSet::FltkWidgetSet() = default;
 
@@ -34,7 +34,7 @@ void FltkWidgetSet::Initialize(const std::string& programName)
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         const char* name = std::getenv("DISPLAY");
-        throw Exception(std::string("cannot open the X display")
+        throw std::runtime_error(std::string("cannot open the X display")
             + (name && *name ? std::string(" \"") + name + "\"" : std::string(" (DISPLAY is not set)")));
     }
     fl_open_display(display);
@@ -119,22 +119,29 @@ std::unique_ptr<FormPeer> FltkWidgetSet::CreateForm(FormEvents& events)
     return std::make_unique<FltkFormPeer>(*this, events);
 }
 
-std::unique_ptr<ControlPeer> FltkWidgetSet::CreateControl(ControlKind kind, FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ButtonPeer> FltkWidgetSet::CreateButton(FormPeer& parent, ControlEvents& events)
 {
-    auto& form = static_cast<FltkFormPeer&>(parent);
-    switch (kind) {
-    case ControlKind::Button:
-        return std::make_unique<FltkButtonPeer>(*this, form, events);
-    case ControlKind::Edit:
-        return std::make_unique<FltkEditPeer>(*this, form, events);
-    case ControlKind::Image:
-        return std::make_unique<FltkImagePeer>(*this, form, events);
-    case ControlKind::Label:
-        return std::make_unique<FltkLabelPeer>(*this, form, events);
-    case ControlKind::Memo:
-        return std::make_unique<FltkMemoPeer>(*this, form, events);
-    }
-    throw Exception("Unknown control kind");
+    return std::make_unique<FltkButtonPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
+}
+
+std::unique_ptr<EditPeer> FltkWidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<FltkEditPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
+}
+
+std::unique_ptr<ImagePeer> FltkWidgetSet::CreateImage(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<FltkImagePeer>(*this, static_cast<FltkFormPeer&>(parent), events);
+}
+
+std::unique_ptr<LabelPeer> FltkWidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<FltkLabelPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
+}
+
+std::unique_ptr<MemoPeer> FltkWidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<FltkMemoPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
 }
 
 int FltkWidgetSet::ScreenFontHeight(const TFont& font)

@@ -1,6 +1,6 @@
 #include "platform/ui/formats/description_lexer.h"
 
-#include "platform/ui/formats/description_parser.h"
+#include "platform/ui/formats/description_error.h"
 #include "platform/ui/formats/utf8.h"
 
 #include <cstdio>

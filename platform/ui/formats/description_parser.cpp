@@ -129,9 +129,10 @@ private:
         std::set<std::string> propertyNames;
         for (;;) {
             if (token_.Kind == DescriptionToken::Kind::EndOfText)
-                lexer_.Fail(token_.Line,
-                    "missing 'end' of object " + QuoteForMessage(object.Name) + " begun at line "
-                        + std::to_string(object.Line));
+                // Named at the object's own line: that is where the player's editor must go.
+                lexer_.Fail(object.Line,
+                    "missing 'end' of object " + QuoteForMessage(object.Name) + " (the text ends at line "
+                        + std::to_string(token_.Line) + ")");
             if (IsKeyword("end")) {
                 Advance();
                 return object;
@@ -269,13 +270,6 @@ private:
 };
 
 } // namespace
-
-EDescriptionError::EDescriptionError(const std::string& fileName, int line, const std::string& what)
-    : Exception(fileName + ":" + std::to_string(line) + ": " + what)
-    , fileName_(fileName)
-    , line_(line)
-{
-}
 
 DescriptionObject ParseDescription(std::string_view text, const std::string& fileName)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rtl/sysutils.h"
+#include "platform/ui/formats/description_error.h"
 
 #include <string>
 #include <string_view>
@@ -30,18 +30,6 @@ struct DescriptionObject {
     int Line = 0;
     std::vector<DescriptionProperty> Properties;
     std::vector<DescriptionObject> Children; // file order is creation order
-};
-
-// A window description that cannot be read. The message is "<file>:<line>: <what is wrong>".
-class EDescriptionError : public Exception {
-public:
-    EDescriptionError(const std::string& fileName, int line, const std::string& what);
-    const std::string& FileName() const noexcept { return fileName_; }
-    int Line() const noexcept { return line_; }
-
-private:
-    std::string fileName_;
-    int line_;
 };
 
 // The deepest nesting of objects a description may have (the form itself is depth 1).

@@ -1,8 +1,7 @@
 #include "platform/ui/win32/win32_application_window.h"
 
-#include "platform/rtl/sysutils.h"
-
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 Win32ApplicationWindow::~Win32ApplicationWindow()
@@ -30,7 +29,7 @@ void Win32ApplicationWindow::Create(HINSTANCE instance, HICON largeIcon, HICON s
     windowClass.hIconSm = smallIcon;
     windowClass.lpszClassName = ClassName();
     if (!RegisterClassExW(&windowClass))
-        throw Exception(
+        throw std::runtime_error(
             "Cannot register the application window's class (error " + std::to_string(GetLastError()) + ")");
     instance_ = instance;
     // A caption and a system menu with minimise for the taskbar button's menu. No size, and off every screen, so
@@ -41,7 +40,7 @@ void Win32ApplicationWindow::Create(HINSTANCE instance, HICON largeIcon, HICON s
     window_
         = CreateWindowExW(0, ClassName(), caption.c_str(), style, left, top, 0, 0, nullptr, nullptr, instance, this);
     if (!window_)
-        throw Exception("Cannot create the application window (error " + std::to_string(GetLastError()) + ")");
+        throw std::runtime_error("Cannot create the application window (error " + std::to_string(GetLastError()) + ")");
     // The taskbar asks the window for its icon before it looks at the class.
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));

@@ -1,7 +1,8 @@
 #include "platform/ui/win32/win32_control.h"
 
-#include "platform/rtl/sysutils.h"
 #include "platform/ui/win32/win32_text.h"
+
+#include <stdexcept>
 
 Win32ControlPeer::Win32ControlPeer(Win32WidgetSet& widgets, Win32FormPeer& form, ControlEvents& events,
     const wchar_t* className, DWORD style, DWORD exStyle)
@@ -12,7 +13,7 @@ Win32ControlPeer::Win32ControlPeer(Win32WidgetSet& widgets, Win32FormPeer& form,
     control_ = CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, form_.Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(widgets_.NewControlId())), widgets_.Instance(), nullptr);
     if (!control_)
-        throw Exception("Cannot create a control (error " + std::to_string(GetLastError()) + ")");
+        throw std::runtime_error("Cannot create a control (error " + std::to_string(GetLastError()) + ")");
     SetWindowLongPtrW(control_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowPos(control_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -46,7 +47,7 @@ void Win32ControlPeer::SetEnabled(bool enabled)
     EnableWindow(control_, enabled);
 }
 
-void Win32ControlPeer::SetText(const std::string& text)
+void Win32ControlPeer::ApplyText(const std::string& text)
 {
     const std::wstring wide = Utf8ToWide(text);
     settingText_ = true;
@@ -60,7 +61,7 @@ void Win32ControlPeer::SetFont(const TFont& font)
     SendMessageW(control_, WM_SETFONT, reinterpret_cast<WPARAM>(widgets_.Fonts().Find(font)), TRUE);
 }
 
-void Win32ControlPeer::SetColor(TColor color)
+void Win32ControlPeer::ApplyColor(TColor color)
 {
     color_ = color;
     InvalidateRect(control_, nullptr, TRUE);

@@ -8,9 +8,9 @@
 #include <windows.h>
 
 // The common part of the control peers: a child window of one of the system's control classes inside the form,
-// its bounds, visibility, focus and font. Setters that do not apply to a kind are never called for it; here they
-// do nothing.
-class Win32ControlPeer : public ControlPeer {
+// its bounds, visibility, focus and font, and the window text and background colour that several kinds share. Each
+// kind's peer derives from it and from the kind's interface (Win32ButtonPeer: Win32ControlPeer, ButtonPeer).
+class Win32ControlPeer : public virtual ControlPeer {
 public:
     // Creates the child window above the controls made before it (later controls are drawn over earlier ones).
     Win32ControlPeer(Win32WidgetSet& widgets, Win32FormPeer& form, ControlEvents& events, const wchar_t* className,
@@ -20,15 +20,7 @@ public:
     void SetBounds(const TRect& bounds) override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
-    void SetText(const std::string& text) override;
     void SetFont(const TFont& font) override;
-    void SetColor(TColor color) override;
-    void SetAlignment(TAlignment) override { }
-    void SetWordWrap(bool) override { }
-    void SetTransparent(bool) override { }
-    void SetUpperCase(bool) override { }
-    void SetCtl3D(bool) override { }
-    void SetPicture(const RgbImage*, bool) override { }
     void SetFocus() override;
 
     // A notification of the control (BN_CLICKED, EN_CHANGE, ...), from the form's WM_COMMAND.
@@ -50,6 +42,10 @@ public:
     TColor Color() const { return color_; }
 
 protected:
+    // The window text (a caption, a field's text), UTF-8; the change notification it causes is not the player's.
+    void ApplyText(const std::string& text);
+    // The background colour the kind's WM_CTLCOLOR* answer uses; repaints.
+    void ApplyColor(TColor color);
     // Adds and removes style bits of the window (GWL_STYLE or GWL_EXSTYLE) and repaints it with its new frame.
     void ChangeStyle(int which, DWORD add, DWORD remove);
     // True while the program itself sets the text: the control's change notification is not the player's.

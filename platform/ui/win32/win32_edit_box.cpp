@@ -9,7 +9,7 @@ Win32EditBoxPeer::Win32EditBoxPeer(Win32WidgetSet& widgets, Win32FormPeer& form,
 {
 }
 
-void Win32EditBoxPeer::SetCtl3D(bool ctl3D)
+void Win32EditBoxPeer::ApplyCtl3D(bool ctl3D)
 {
     if (ctl3D) {
         ChangeStyle(GWL_STYLE, 0, WS_BORDER);

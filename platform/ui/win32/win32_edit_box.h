@@ -8,7 +8,8 @@ class Win32EditBoxPeer : public Win32ControlPeer {
 public:
     Win32EditBoxPeer(Win32WidgetSet& widgets, Win32FormPeer& form, ControlEvents& events, DWORD style);
 
-    void SetCtl3D(bool ctl3D) override;
+    // Flat one-pixel border (false) or the sunken 3-D border (true).
+    void ApplyCtl3D(bool ctl3D);
     void OnCommand(WORD code) override;
     HBRUSH OnColor(HDC dc) override;
 };

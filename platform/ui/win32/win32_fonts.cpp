@@ -1,7 +1,8 @@
 #include "platform/ui/win32/win32_fonts.h"
 
-#include "platform/rtl/sysutils.h"
 #include "platform/ui/win32/win32_text.h"
+
+#include <stdexcept>
 
 Win32Fonts::~Win32Fonts()
 {
@@ -22,11 +23,11 @@ HFONT Win32Fonts::Find(const TFont& screenFont)
     description.lfQuality = DEFAULT_QUALITY;
     const std::wstring face = Utf8ToWide(screenFont.Name);
     if (face.size() >= LF_FACESIZE)
-        throw Exception("Font name too long: " + screenFont.Name);
+        throw std::runtime_error("Font name too long: " + screenFont.Name);
     face.copy(description.lfFaceName, face.size());
     HFONT font = CreateFontIndirectW(&description);
     if (!font)
-        throw Exception("Cannot create the font " + screenFont.Name);
+        throw std::runtime_error("Cannot create the font " + screenFont.Name);
     TFont key = screenFont;
     key.Color = clWindowText;
     fonts_.push_back({ key, font });

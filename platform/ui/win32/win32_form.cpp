@@ -1,11 +1,11 @@
 #include "platform/ui/win32/win32_form.h"
 
-#include "platform/rtl/sysutils.h"
 #include "platform/ui/win32/win32_control.h"
 #include "platform/ui/win32/win32_text.h"
 
 #include <algorithm>
 #include <cwchar>
+#include <stdexcept>
 
 namespace {
 
@@ -35,7 +35,7 @@ Win32FormPeer::Win32FormPeer(Win32WidgetSet& widgets, FormEvents& events)
     window_ = CreateWindowExW(ExStyle(), Win32WidgetSet::FormClassName(), L"", Style(), CW_USEDEFAULT, CW_USEDEFAULT,
         clientWidth_, clientHeight_, widgets_.ApplicationWindow().Handle(), nullptr, widgets_.Instance(), this);
     if (!window_)
-        throw Exception("Cannot create a window (error " + std::to_string(GetLastError()) + ")");
+        throw std::runtime_error("Cannot create a window (error " + std::to_string(GetLastError()) + ")");
     SetClientSize(clientWidth_, clientHeight_);
     // The first form created is the main form.
     if (!widgets_.ApplicationWindow().MainForm())
@@ -246,13 +246,6 @@ void Win32FormPeer::Scroll(int bar, WORD request)
         SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
-void Win32FormPeer::SetTabOrder(const std::vector<ControlPeer*>& controls)
-{
-    tabOrder_.clear();
-    for (ControlPeer* control : controls)
-        tabOrder_.push_back(static_cast<Win32ControlPeer*>(control)->Handle());
-}
-
 void Win32FormPeer::Show()
 {
     widgets_.ApplicationWindow().ShowButton();
@@ -286,103 +279,12 @@ bool Win32FormPeer::IsMainForm() const
     return window_ && widgets_.ApplicationWindow().MainForm() == window_;
 }
 
-RgbImage Win32FormPeer::CaptureClientArea()
+bool Win32FormPeer::ReportKey(TNavigationKey key, bool shift)
 {
-    RgbImage image;
-    if (!IsWindowVisible(window_))
-        return image;
-    UpdateWindow(window_);
-    RECT client;
-    GetClientRect(window_, &client);
-    const int width = client.right;
-    const int height = client.bottom;
-    if (width <= 0 || height <= 0)
-        return image;
-    HDC windowDc = GetDC(window_);
-    HDC memory = CreateCompatibleDC(windowDc);
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(windowDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap && bits) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, windowDc, 0, 0, SRCCOPY);
-        GdiFlush();
-        image.Width = width;
-        image.Height = height;
-        image.Rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-        const auto* pixels = static_cast<const std::uint8_t*>(bits);
-        for (std::size_t i = 0, count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height); i < count;
-             ++i) {
-            image.Rgb[i * 3] = pixels[i * 4 + 2];
-            image.Rgb[i * 3 + 1] = pixels[i * 4 + 1];
-            image.Rgb[i * 3 + 2] = pixels[i * 4];
-        }
-        SelectObject(memory, old);
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window_, windowDc);
-    return image;
-}
-
-void Win32FormPeer::FocusControl(HWND control)
-{
-    SetFocus(control);
-    // The dialog manager selects the whole text of a field that gets the focus from the keyboard.
-    if (IsClass(control, L"EDIT") && !(GetWindowLongW(control, GWL_STYLE) & ES_MULTILINE))
-        SendMessageW(control, EM_SETSEL, 0, -1);
-}
-
-void Win32FormPeer::MoveFocus(bool backwards)
-{
-    if (tabOrder_.empty())
-        return;
-    const auto count = static_cast<int>(tabOrder_.size());
-    auto current = std::find(tabOrder_.begin(), tabOrder_.end(), GetFocus());
-    const int start = current == tabOrder_.end() ? (backwards ? 0 : -1) : static_cast<int>(current - tabOrder_.begin());
-    for (int step = 1; step <= count; ++step) {
-        const int index = ((start + (backwards ? -step : step)) % count + count) % count;
-        HWND control = tabOrder_[static_cast<std::size_t>(index)];
-        if (Focusable(control)) {
-            FocusControl(control);
-            return;
-        }
-    }
-}
-
-bool Win32FormPeer::FocusFirst()
-{
-    for (HWND control : tabOrder_)
-        if (Focusable(control)) {
-            FocusControl(control);
-            return true;
-        }
-    return false;
-}
-
-bool Win32FormPeer::PressEnter(HWND focused)
-{
-    if (IsClass(focused, L"BUTTON")) {
-        SendMessageW(focused, BM_CLICK, 0, 0);
-        return true;
-    }
-    // A one-line field does nothing with Enter; a memo takes it as a line break.
-    return IsClass(focused, L"EDIT") && !(GetWindowLongW(focused, GWL_STYLE) & ES_MULTILINE);
-}
-
-bool Win32FormPeer::PressArrow(HWND focused, bool backwards)
-{
-    if (!IsClass(focused, L"BUTTON"))
-        return false;
-    MoveFocus(backwards);
-    return true;
+    bool used = false;
+    FormEvents& events = events_;
+    widgets_.Dispatch([&] { used = events.KeyPressed(key, shift); });
+    return used;
 }
 
 LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -408,12 +310,11 @@ LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                 lastFocus_ = focused;
         } else {
             // The control that had the focus gets it back; a window shown for the first time focuses the first one.
+            FormEvents& events = events_;
             if (lastFocus_ && IsWindow(lastFocus_) && Focusable(lastFocus_))
                 SetFocus(lastFocus_);
             else
-                FocusFirst();
-            FormEvents& events = events_;
-            widgets_.Dispatch([&events] { events.Activated(); });
+                widgets_.Dispatch([&events] { events.FocusWanted(); });
         }
         return 0;
     case WM_MOVE:
@@ -466,9 +367,10 @@ LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_SETTINGCHANGE:
-        // The regional settings changed: the next conversion uses the new decimal separator.
+        // The regional settings changed: the application re-reads them (the next conversion uses the new decimal
+        // separator).
         if (lParam && std::wcscmp(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0)
-            widgets_.Dispatch([] { GetFormatSettings(); });
+            widgets_.SettingsChanged();
         break;
     default:
         break;

@@ -26,28 +26,18 @@ public:
     void SetColor(TColor color) override;
     void SetStayOnTop(bool stayOnTop) override;
     void SetScrollRange(int contentWidth, int contentHeight) override;
-    void SetTabOrder(const std::vector<ControlPeer*>& controls) override;
     void Show() override;
     void Hide() override;
     void BringToFront() override;
     bool IsMinimized() override;
-    RgbImage CaptureClientArea() override;
 
     // The messages of the window, from Win32WindowProc.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // The form a window belongs to (the form itself or one of its controls); nullptr when it is none of ours.
     static Win32FormPeer* FromChild(HWND window);
 
-    // Moves the focus to the next (or previous) visible, enabled control of the tab order; a field's text is
-    // selected whole, as the dialog manager does.
-    void MoveFocus(bool backwards);
-    // Focuses the first visible, enabled control of the tab order; false when there is none.
-    bool FocusFirst();
-    // Enter pressed while the window has the focus: a focused button is pressed, a one-line field ignores it.
-    bool PressEnter(HWND focused);
-    // An arrow key while a button has the focus moves the focus to the previous (left, up) or next control, as the
-    // dialog manager does; in a field the arrow keys move the caret.
-    bool PressArrow(HWND focused, bool backwards);
+    // A key of the form's rules, seen before the focused control gets it: true when the form used it.
+    bool ReportKey(TNavigationKey key, bool shift);
 
     HWND Handle() const { return window_; }
     // Whether this is the program's main form (the first one created).
@@ -64,7 +54,6 @@ private:
     void ApplyFrame();
     void UpdateScrollBars();
     void Scroll(int bar, WORD request);
-    void FocusControl(HWND control);
     DWORD Style() const;
     DWORD ExStyle() const;
 
@@ -79,6 +68,5 @@ private:
     bool stayOnTop_ = false;
     SIZE content_ { 0, 0 };
     POINT scroll_ { 0, 0 };
-    std::vector<HWND> tabOrder_;
     HWND lastFocus_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 // A picture: an owner-drawn STATIC that paints the picture unscaled at its top-left corner, or centred.
-class Win32ImagePeer : public Win32ControlPeer {
+class Win32ImagePeer : public Win32ControlPeer, public ImagePeer {
 public:
     Win32ImagePeer(Win32WidgetSet& widgets, Win32FormPeer& form, ControlEvents& events);
 

@@ -4,10 +4,12 @@
 
 // A text (STATIC). Alignment and word wrap are the static control's styles; a transparent label takes its
 // window's background.
-class Win32LabelPeer : public Win32ControlPeer {
+class Win32LabelPeer : public Win32ControlPeer, public LabelPeer {
 public:
     Win32LabelPeer(Win32WidgetSet& widgets, Win32FormPeer& form, ControlEvents& events);
 
+    void SetCaption(const std::string& caption) override { ApplyText(caption); }
+    void SetColor(TColor color) override { ApplyColor(color); }
     void SetAlignment(TAlignment alignment) override;
     void SetWordWrap(bool wordWrap) override;
     void SetTransparent(bool transparent) override;

@@ -1,7 +1,8 @@
 #include "platform/ui/win32/win32_message_box.h"
 
-#include "platform/rtl/sysutils.h"
 #include "platform/ui/win32/win32_text.h"
+
+#include <stdexcept>
 
 Win32MessageBox::Win32MessageBox(Win32WidgetSet& widgets, MessageBoxKind kind, const std::string& text)
     : widgets_(widgets)
@@ -18,5 +19,5 @@ void Win32MessageBox::Run()
     if (kind_ == MessageBoxKind::Error)
         style |= MB_ICONSTOP;
     if (MessageBoxW(nullptr, text_.c_str(), widgets_.Title().c_str(), style) == 0)
-        throw Exception("Cannot show a message box (error " + std::to_string(GetLastError()) + ")");
+        throw std::runtime_error("Cannot show a message box (error " + std::to_string(GetLastError()) + ")");
 }

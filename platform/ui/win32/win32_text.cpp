@@ -1,7 +1,6 @@
 #include "platform/ui/win32/win32_text.h"
 
-#include "platform/rtl/sysutils.h"
-
+#include <stdexcept>
 #include <windows.h>
 
 std::wstring Utf8ToWide(std::string_view text)
@@ -11,7 +10,7 @@ std::wstring Utf8ToWide(std::string_view text)
     const int length
         = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), nullptr, 0);
     if (length <= 0)
-        throw Exception("Text is not valid UTF-8");
+        throw std::runtime_error("Text is not valid UTF-8");
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), wide.data(), length);
     return wide;

@@ -1,6 +1,5 @@
 #include "platform/ui/win32/win32_widgetset.h"
 
-#include "platform/rtl/sysutils.h"
 #include "platform/ui/win32/win32_button.h"
 #include "platform/ui/win32/win32_edit.h"
 #include "platform/ui/win32/win32_form.h"
@@ -12,6 +11,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 Win32WidgetSet::Win32WidgetSet() = default;
 
@@ -54,7 +54,7 @@ void Win32WidgetSet::Initialize(const std::string& programName)
     windowClass.hbrBackground = nullptr;
     windowClass.lpszClassName = FormClassName();
     if (!RegisterClassExW(&windowClass))
-        throw Exception("Cannot register the window class (error " + std::to_string(GetLastError()) + ")");
+        throw std::runtime_error("Cannot register the window class (error " + std::to_string(GetLastError()) + ")");
     applicationWindow_.Create(instance_, largeIcon_, smallIcon_, programName_);
 }
 
@@ -70,9 +70,9 @@ void Win32WidgetSet::SetApplicationIcon(const std::vector<IconImage>& images)
     // The images are MAINICON decoded; on Windows the window class takes the icon from the .rc resources directly,
     // where the system picks the image of each size and colour depth itself.
     if (images.empty())
-        throw Exception("The program icon holds no image");
+        throw std::runtime_error("The program icon holds no image");
     if (!largeIcon_ || !smallIcon_)
-        throw Exception("The program's resources hold no icon MAINICON");
+        throw std::runtime_error("The program's resources hold no icon MAINICON");
 }
 
 std::unique_ptr<FormPeer> Win32WidgetSet::CreateForm(FormEvents& events)
@@ -80,22 +80,29 @@ std::unique_ptr<FormPeer> Win32WidgetSet::CreateForm(FormEvents& events)
     return std::make_unique<Win32FormPeer>(*this, events);
 }
 
-std::unique_ptr<ControlPeer> Win32WidgetSet::CreateControl(ControlKind kind, FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ButtonPeer> Win32WidgetSet::CreateButton(FormPeer& parent, ControlEvents& events)
 {
-    auto& form = static_cast<Win32FormPeer&>(parent);
-    switch (kind) {
-    case ControlKind::Button:
-        return std::make_unique<Win32ButtonPeer>(*this, form, events);
-    case ControlKind::Edit:
-        return std::make_unique<Win32EditPeer>(*this, form, events);
-    case ControlKind::Image:
-        return std::make_unique<Win32ImagePeer>(*this, form, events);
-    case ControlKind::Label:
-        return std::make_unique<Win32LabelPeer>(*this, form, events);
-    case ControlKind::Memo:
-        return std::make_unique<Win32MemoPeer>(*this, form, events);
-    }
-    throw Exception("Unknown control kind");
+    return std::make_unique<Win32ButtonPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
+}
+
+std::unique_ptr<EditPeer> Win32WidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<Win32EditPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
+}
+
+std::unique_ptr<ImagePeer> Win32WidgetSet::CreateImage(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<Win32ImagePeer>(*this, static_cast<Win32FormPeer&>(parent), events);
+}
+
+std::unique_ptr<LabelPeer> Win32WidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<Win32LabelPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
+}
+
+std::unique_ptr<MemoPeer> Win32WidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<Win32MemoPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
 }
 
 int Win32WidgetSet::ScreenFontHeight(const TFont& font)
@@ -153,7 +160,7 @@ HBRUSH Win32WidgetSet::Brush(TColor color)
         return found->second;
     HBRUSH brush = CreateSolidBrush(colorRef);
     if (!brush)
-        throw Exception("Cannot create a brush");
+        throw std::runtime_error("Cannot create a brush");
     brushes_.emplace(colorRef, brush);
     return brush;
 }
@@ -210,24 +217,35 @@ bool Win32WidgetSet::PreTranslate(const MSG& message)
     if (message.message != WM_KEYDOWN || !message.hwnd)
         return false;
     Win32FormPeer* form = Win32FormPeer::FromChild(message.hwnd);
-    if (!form)
+    if (!form || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
         return false;
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    const bool alt = GetKeyState(VK_MENU) < 0;
-    if (message.wParam == VK_TAB && !control && !alt) {
-        const bool backwards = GetKeyState(VK_SHIFT) < 0;
-        form->MoveFocus(backwards);
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    switch (message.wParam) {
+    case VK_TAB:
+        // Tab never reaches a control, whether or not the form had one to move to.
+        form->ReportKey(TNavigationKey::Tab, shift);
         return true;
+    case VK_RETURN:
+        return form->ReportKey(TNavigationKey::Enter, shift);
+    case VK_ESCAPE:
+        return form->ReportKey(TNavigationKey::Escape, shift);
+    case VK_LEFT:
+        return form->ReportKey(TNavigationKey::Left, shift);
+    case VK_UP:
+        return form->ReportKey(TNavigationKey::Up, shift);
+    case VK_RIGHT:
+        return form->ReportKey(TNavigationKey::Right, shift);
+    case VK_DOWN:
+        return form->ReportKey(TNavigationKey::Down, shift);
+    default:
+        return false;
     }
-    if (message.wParam == VK_RETURN && !control && !alt)
-        return form->PressEnter(message.hwnd);
-    if (!control && !alt) {
-        if (message.wParam == VK_LEFT || message.wParam == VK_UP)
-            return form->PressArrow(message.hwnd, true);
-        if (message.wParam == VK_RIGHT || message.wParam == VK_DOWN)
-            return form->PressArrow(message.hwnd, false);
-    }
-    return false;
+}
+
+void Win32WidgetSet::SettingsChanged()
+{
+    if (guard_)
+        guard_->SettingsChanged();
 }
 
 void Win32WidgetSet::Dispatch(const std::function<void()>& handler)

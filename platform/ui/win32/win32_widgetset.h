@@ -24,7 +24,11 @@ public:
     void SetApplicationTitle(const std::string& title) override;
     void SetApplicationIcon(const std::vector<IconImage>& images) override;
     std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override;
-    std::unique_ptr<ControlPeer> CreateControl(ControlKind kind, FormPeer& parent, ControlEvents& events) override;
+    std::unique_ptr<ButtonPeer> CreateButton(FormPeer& parent, ControlEvents& events) override;
+    std::unique_ptr<EditPeer> CreateEdit(FormPeer& parent, ControlEvents& events) override;
+    std::unique_ptr<ImagePeer> CreateImage(FormPeer& parent, ControlEvents& events) override;
+    std::unique_ptr<LabelPeer> CreateLabel(FormPeer& parent, ControlEvents& events) override;
+    std::unique_ptr<MemoPeer> CreateMemo(FormPeer& parent, ControlEvents& events) override;
     int ScreenFontHeight(const TFont& font) override;
     int TextHeight(const TFont& screenFont) override;
     TRect MeasureText(const TFont& screenFont, const std::string& text, int maxWidth) override;
@@ -36,6 +40,8 @@ public:
 
     // Runs an event handler under the application's guard. Every message that turns into a component call comes
     // through here, from the one window procedure (Win32WindowProc).
+    // Tells the application that the system's settings changed.
+    void SettingsChanged();
     void Dispatch(const std::function<void()>& handler);
     // Shows an error that escaped the window procedure's own code (not a handler's) in the error box. Never throws.
     void ReportError(const char* message) noexcept;

@@ -1,16 +1,17 @@
-// The reader of window descriptions against a tiny test form: a good description is applied and bound; each kind
-// of mistake is an error naming the file and the line. Also the one guard of the event loop.
+// The reader of window descriptions against a tiny test form, on the recording backend: a good description is
+// applied and bound; each kind of mistake is an error naming the file and the line; reading makes no peer. Also the
+// one guard of the event loop.
 
 #include "app/error_box_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/description_reader.h"
 #include "platform/ui/form.h"
 #include "platform/ui/formats/description_parser.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "tests/gui/gui_test_support.h"
+#include "tests/unit/recording_widgetset.h"
 
-#include <FL/Fl_Widget.H>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +24,8 @@ public:
     TLabel* Label1 = nullptr;
     TButton* Button1 = nullptr;
     int Clicks = 0;
+
+    using TForm::TForm;
 
     void Button1Click() { ++Clicks; }
     void FailWithException() { throw EConvertError("ALGUM CAMPO ESTÁ VAZIO"); }
@@ -40,8 +43,6 @@ public:
         return bindings;
     }
 };
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 const char* const GoodDescription = R"(object TestForm: TTestForm
   Caption = 'Teste de descrição'
@@ -70,14 +71,40 @@ const char* const GoodDescription = R"(object TestForm: TTestForm
 end
 )";
 
-std::unique_ptr<TTestForm> CreateTestForm(const std::string& description)
-{
-    auto form = std::make_unique<TTestForm>();
-    form->CreateFrom(description, "test.dfm");
-    return form;
-}
+// The application object on the recording backend.
+class DescriptionReader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto widgets = std::make_unique<FakeWidgetSet>(log_);
+        widgets_ = widgets.get();
+        application_ = std::make_unique<TApplication>(std::move(widgets));
+        Application->Initialize();
+    }
+    void TearDown() override { application_.reset(); }
 
-TEST(DescriptionReader, AppliesAGoodDescriptionAndBindsItsControlsAndHandlers)
+    // Reads the description into a new form and makes its window, as CreateForm does.
+    std::unique_ptr<TTestForm> CreateTestForm(const std::string& description)
+    {
+        auto form = std::make_unique<TTestForm>(*widgets_);
+        ReadFormDescription(*form, description, "test.dfm");
+        form->CreatePeer();
+        return form;
+    }
+
+    // Sends a press of the control's peer, as a toolkit does.
+    void Press(TControl& control)
+    {
+        auto* peer = dynamic_cast<FakeControl*>(control.Peer());
+        widgets_->Event([peer] { peer->Events().Clicked(); });
+    }
+
+    Log log_;
+    FakeWidgetSet* widgets_ = nullptr;
+    std::unique_ptr<TApplication> application_;
+};
+
+TEST_F(DescriptionReader, AppliesAGoodDescriptionAndBindsItsControlsAndHandlers)
 {
     auto form = CreateTestForm(GoodDescription);
     EXPECT_EQ(form->Name(), "TestForm");
@@ -95,11 +122,26 @@ TEST(DescriptionReader, AppliesAGoodDescriptionAndBindsItsControlsAndHandlers)
     // The label sized itself to its text: one line of the window font.
     EXPECT_EQ(form->Label1->Height(), 13);
     EXPECT_GT(form->Label1->Width(), 10);
-    Fl_Widget& button = WidgetOf(*form->Button1);
-    EXPECT_EQ((TRect { button.x(), button.y(), button.w(), button.h() }), (TRect { 8, 40, 80, 25 }));
-    // A press of the button goes through the toolkit's callback into the bound handler.
-    button.do_callback();
+    EXPECT_TRUE(log_.Has("control2 bounds 8,40,80x25"));
+    // A press of the button comes up from its peer into the bound handler.
+    Press(*form->Button1);
     EXPECT_EQ(form->Clicks, 1);
+}
+
+TEST_F(DescriptionReader, ReadingMakesNoPeerAndTheWindowComesLater)
+{
+    TTestForm form(*widgets_);
+    ReadFormDescription(form, GoodDescription, "test.dfm");
+    EXPECT_TRUE(log_.Lines.empty()) << log_.Lines.front();
+    EXPECT_FALSE(form.HasPeer());
+    ASSERT_NE(form.Button1, nullptr);
+    EXPECT_FALSE(form.Button1->HasPeer());
+    // Each control keeps the line its object starts on.
+    EXPECT_EQ(form.Label1->Line(), 9);
+    EXPECT_EQ(form.Button1->Line(), 15);
+    form.CreatePeer();
+    EXPECT_TRUE(form.Button1->HasPeer());
+    EXPECT_TRUE(log_.Has("form caption 'Teste de descrição'"));
 }
 
 struct BrokenCase {
@@ -124,7 +166,7 @@ std::string WithLine(int line, const std::string& text, const std::string& good 
     return result;
 }
 
-TEST(DescriptionReader, NamesAndIdentifiersIgnoreCaseAsInTheClassicSyntax)
+TEST_F(DescriptionReader, NamesAndIdentifiersIgnoreCaseAsInTheClassicSyntax)
 {
     std::string description = WithLine(2, "  caption = 'Teste de descrição'",
         WithLine(
@@ -163,6 +205,10 @@ std::vector<BrokenCase> BrokenCases()
         { "control of another class than its member",
             WithLine(9, "  object Label1: TButton", WithLine(13, "    Visible = True")),
             "test.dfm:9: Label1 is a TButton but TTestForm::Label1 is a TLabel" },
+        // The control is found by its name whatever its case; its line comes from the control itself.
+        { "control of another class than its member, named in another case",
+            WithLine(9, "  object label1: TButton", WithLine(13, "    Visible = True")),
+            "test.dfm:9: Label1 is a TButton but TTestForm::Label1 is a TLabel" },
         { "description of another form", WithLine(1, "object TestForm: TOtherForm"),
             "test.dfm:1: the description is of class TOtherForm, not TTestForm" },
         { "controls inside a control", WithLine(14, "    object Label2: TLabel\n    end\n  end"),
@@ -170,10 +216,12 @@ std::vector<BrokenCase> BrokenCases()
         { "missing picture", WithLine(13, "  end\n  object Image1: TImage\n    Picture.Bitmap = 'missing.bmp'"),
             "test.dfm:15: Resource missing.bmp not found" },
         { "syntax error", WithLine(14, "  ends"), "test.dfm:" },
+        { "object with no end", WithLine(24, "  object Button3: TButton"),
+            "test.dfm:15: missing 'end' of object 'Button1' (the text ends at line 25)" },
     };
 }
 
-TEST(DescriptionReader, EachMistakeIsAnErrorNamingTheFileAndLine)
+TEST_F(DescriptionReader, EachMistakeIsAnErrorNamingTheFileAndLine)
 {
     for (const BrokenCase& c : BrokenCases()) {
         SCOPED_TRACE(c.Title);
@@ -189,7 +237,7 @@ TEST(DescriptionReader, EachMistakeIsAnErrorNamingTheFileAndLine)
     }
 }
 
-TEST(DescriptionReader, AMalformedPictureIsAnErrorNamingTheFileAndLine)
+TEST_F(DescriptionReader, AMalformedPictureIsAnErrorNamingTheFileAndLine)
 {
     // A resource that exists but is not a BMP: the decoder's reason, at the line of the picture.
     std::string description = WithLine(13, "  end\n  object Image1: TImage\n    Picture.Bitmap = 'Unit1.dfm'");
@@ -201,7 +249,7 @@ TEST(DescriptionReader, AMalformedPictureIsAnErrorNamingTheFileAndLine)
     }
 }
 
-TEST(EventGuard, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
+TEST_F(DescriptionReader, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
 {
     std::vector<std::string> shown;
     Application->OnException = [&shown](const std::string& message) { shown.push_back(message); };
@@ -213,8 +261,8 @@ TEST(EventGuard, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
              Case { "FailWithStandardError", "out of order" }, Case { "Button1Click", nullptr } }) {
         shown.clear();
         auto form = CreateTestForm(WithLine(23, std::string("    OnClick = ") + c.Handler));
-        // The toolkit's callback, as a press of the button makes it: the error must not cross it.
-        WidgetOf(*form->Button1).do_callback();
+        // The peer's press, as a toolkit reports it through the guard: the error must not cross it.
+        Press(*form->Button1);
         if (c.Message) {
             ASSERT_EQ(shown.size(), 1u) << c.Handler;
             EXPECT_EQ(shown[0], c.Message);

@@ -1,0 +1,74 @@
+#pragma once
+
+// The peer of a window in the backend, and the events it sends up to its TForm. No toolkit or system header is
+// included here.
+
+#include "platform/ui/graphics.h"
+
+#include <string>
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+
+// The boxes of a title bar. biSystemMenu is the close box (and, where the system has one, the window menu).
+struct TBorderIcons {
+    bool biSystemMenu = true;
+    bool biMinimize = true;
+    bool biMaximize = true;
+    bool biHelp = false;
+
+    bool operator==(const TBorderIcons&) const = default;
+};
+
+// The keys the component layer has rules for, as a backend reports them: pressed with neither Ctrl nor Alt (Shift is
+// reported beside the key), before the control with the focus acts on them where the system lets a window see a
+// key first.
+enum class TNavigationKey { Tab, Enter, Escape, Left, Up, Right, Down };
+
+// Calls from a window peer up to its TForm. Always called through the EventGuard.
+class FormEvents {
+public:
+    virtual ~FormEvents() = default;
+    // The player asked to close the window (close box, Alt+F4, the window menu). The form decides what happens.
+    virtual void CloseAsked() = 0;
+    // The window was moved or resized by the player or the window manager: the client rectangle on the screen.
+    virtual void BoundsChanged(const TRect& clientOnScreen) = 0;
+    // A key of the window's rules was pressed. Returns true when the form used it: the backend then drops the key;
+    // otherwise the key goes on as the system sends it.
+    virtual bool KeyPressed(TNavigationKey key, bool shift) = 0;
+    // The window got the keyboard focus with no control of it holding it. Returns true when the form gave the focus
+    // to one of its controls.
+    virtual bool FocusWanted() = 0;
+};
+
+// The peer of one top-level window.
+class FormPeer {
+public:
+    virtual ~FormPeer() = default;
+    // The title bar text. UTF-8.
+    virtual void SetCaption(const std::string& caption) = 0;
+    // Border style and title-bar boxes; bsDialog and bsSingle are not resizable.
+    virtual void SetBorder(TFormBorderStyle style, TBorderIcons icons) = 0;
+    // Size of the client area in pixels.
+    virtual void SetClientSize(int width, int height) = 0;
+    // Sizes the window so that it is width x height with its frame and title bar, as far as the system tells its
+    // frame; returns the client rectangle this leaves, relative to the frame's top-left corner (where there is no
+    // frame: 0, 0, width, height).
+    virtual TRect SetOuterSize(int width, int height) = 0;
+    // Position of the client area's top-left corner on the screen.
+    virtual void SetClientPosition(int left, int top) = 0;
+    // Places the window in the middle of the screen (its frame included where the system knows it).
+    virtual void CentreOnScreen() = 0;
+    // The background colour of the client area.
+    virtual void SetColor(TColor color) = 0;
+    // Above the other windows (true) or at the ordinary level (false). Takes effect at once when shown.
+    virtual void SetStayOnTop(bool stayOnTop) = 0;
+    // Scroll bars appear when the client area is smaller than the given content size (0, 0: never).
+    virtual void SetScrollRange(int contentWidth, int contentHeight) = 0;
+    // Maps the window (and raises it); hides it. Hiding keeps the peer and its position.
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    // Brings a shown window to the front without changing whether it is minimised.
+    virtual void BringToFront() = 0;
+    // Whether the window is minimised (iconic) now.
+    virtual bool IsMinimized() = 0;
+};
