@@ -3,17 +3,22 @@
 # sums, number texts, memory images of extended values; tests/differential/), several processes side by side, and
 # prints the figures of each and the total. Fails when any case differed.
 #   tools/run-differential.sh [CASES [PROCESSES [SEED]]]     (10^8 cases, 8 processes, seed 1 unless given)
-# Builds into build-differential/ (Release). x86 only: elsewhere there is no x87 unit to compare with.
+# Builds into build-differential/ (Release), or into the build folder ZELTA_DIFFERENTIAL_BUILD names (the test command
+# gives its own). x86 only: elsewhere there is no x87 unit to compare with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cases=${1:-100000000}
 processes=${2:-8}
 seed=${3:-1}
 
-tools/install-deps.sh test
-cmake -S . -B build-differential -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_PROGRAM=OFF >/dev/null
-cmake --build build-differential --parallel "$(nproc)" --target differential_run
-program=build-differential/tests/differential/differential_run
+build=${ZELTA_DIFFERENTIAL_BUILD:-}
+if [[ -z "$build" ]]; then
+    build=build-differential
+    tools/install-deps.sh test
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_PROGRAM=OFF >/dev/null
+fi
+cmake --build "$build" --parallel "$(nproc)" --target differential_run
+program=$build/tests/differential/differential_run
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
