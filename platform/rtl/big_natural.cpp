@@ -4,8 +4,7 @@
 
 namespace {
 
-constexpr std::uint32_t PowersOfTen[] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
-    1000000000 };
+constexpr std::uint32_t PowersOfTen[] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000 };
 constexpr int LargestSmallPower = 9;
 
 }

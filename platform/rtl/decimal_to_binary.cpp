@@ -25,7 +25,8 @@ ExactDecimal::ExactDecimal(const DecimalText& decimal)
     }
     // digits / 10^k as (digits * 2^s) / 10^k * 2^-s, with s large enough that the quotient has QuotientBits bits.
     const std::int64_t k = -decimal.Exponent;
-    const std::int64_t shift = std::max<std::int64_t>(0, QuotientBits + PowerOfTenBitsBound(k) + 1 - scaled_.BitLength());
+    const std::int64_t shift
+        = std::max<std::int64_t>(0, QuotientBits + PowerOfTenBitsBound(k) + 1 - scaled_.BitLength());
     scaled_.ShiftLeft(shift);
     inexact_ = scaled_.DivideByPowerOfTen(k);
     exponent_ = -shift;

@@ -1,5 +1,6 @@
 #include "platform/rtl/soft_extended.h"
 
+#include "platform/rtl/bit_image.h"
 #include "platform/rtl/sysutils.h"
 
 #include <algorithm>
@@ -57,8 +58,7 @@ Normalised Normalise(ExtendedBits bits)
 {
     const int field = bits.SignExponent & ExtendedExponentMask;
     const int leadingZeros = std::countl_zero(bits.Significand);
-    return { Negative(bits), bits.Significand << leadingZeros,
-        (field == 0 ? 1 : field) - LsbToField - leadingZeros };
+    return { Negative(bits), bits.Significand << leadingZeros, (field == 0 ? 1 : field) - LsbToField - leadingZeros };
 }
 
 // 128 bits as two words.
@@ -227,7 +227,7 @@ ExtendedBits AddFinite(ExtendedBits aBits, ExtendedBits bBits)
 
 SoftExtended::SoftExtended(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitImage<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
@@ -315,14 +315,14 @@ double RoundToDouble(SoftExtended value)
     constexpr std::uint64_t FractionMask = (std::uint64_t(1) << 52) - 1;
     switch (Classify(bits)) {
     case Kind::Unsupported:
-        return std::bit_cast<double>(std::uint64_t(0xFFF8000000000000));
+        return BitImage<double>(std::uint64_t(0xFFF8000000000000));
     case Kind::Nan:
-        return std::bit_cast<double>(
+        return BitImage<double>(
             sign | ExponentField | (std::uint64_t(1) << 51) | ((bits.Significand >> 11) & FractionMask));
     case Kind::Infinity:
-        return std::bit_cast<double>(sign | ExponentField);
+        return BitImage<double>(sign | ExponentField);
     case Kind::Zero:
-        return std::bit_cast<double>(sign);
+        return BitImage<double>(sign);
     case Kind::Finite:
         break;
     }
@@ -339,11 +339,11 @@ double RoundToDouble(SoftExtended value)
         }
     }
     if (significand < (std::uint64_t(1) << 52)) // a denormal or zero, at the lowest exponent
-        return std::bit_cast<double>(sign | significand);
+        return BitImage<double>(sign | significand);
     const int field = lsbExponent + 1075;
     if (field >= 0x7FF) // overflow, masked: infinity when rounding to nearest
-        return std::bit_cast<double>(sign | ExponentField);
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(field) << 52) | (significand & FractionMask));
+        return BitImage<double>(sign | ExponentField);
+    return BitImage<double>(sign | (static_cast<std::uint64_t>(field) << 52) | (significand & FractionMask));
 }
 
 double StoreDouble(SoftExtended value)

@@ -1,8 +1,7 @@
 #include "platform/rtl/accepted_number.h"
+#include "platform/rtl/bit_image.h"
 #include "platform/rtl/decimal_to_binary.h"
 #include "platform/rtl/str_to_float_paths.h"
-
-#include <bit>
 
 namespace {
 
@@ -18,9 +17,9 @@ double EncodedDouble(const RoundedBinary& rounded)
 {
     constexpr std::uint64_t Hidden = std::uint64_t(1) << 52;
     if (rounded.Significand < Hidden) // a denormal, at the lowest exponent
-        return std::bit_cast<double>(rounded.Significand);
+        return BitImage<double>(rounded.Significand);
     const auto field = static_cast<std::uint64_t>(rounded.LsbExponent + 1075);
-    return std::bit_cast<double>((field << 52) | (rounded.Significand - Hidden));
+    return BitImage<double>((field << 52) | (rounded.Significand - Hidden));
 }
 
 }

@@ -1,7 +1,8 @@
 #include "tests/differential/case_generator.h"
 
+#include "platform/rtl/bit_image.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -98,7 +99,7 @@ std::vector<double> CaseGenerator::SumOperands()
                                   : std::ldexp(static_cast<double>(Below(1u << 20)), -1074) * (Below(2) ? 1 : -1);
             break;
         default: // any bit pattern: NaNs of every payload, infinities, zeros of both signs
-            value = std::bit_cast<double>(Next());
+            value = BitImage<double>(Next());
             break;
         }
     }
@@ -161,9 +162,9 @@ std::string CaseGenerator::MidpointText(char separator)
     // thousands of digits.
     const std::uint64_t spread = Below(64);
     const int exponent = spread == 0 ? static_cast<int>(Below(200)) - 16510
-        : spread == 1               ? static_cast<int>(Below(100)) + 16250
-        : spread < 16               ? static_cast<int>(Below(2200)) - 1140
-                                    : static_cast<int>(Below(200)) - 130;
+        : spread == 1                ? static_cast<int>(Below(100)) + 16250
+        : spread < 16                ? static_cast<int>(Below(2200)) - 1140
+                                     : static_cast<int>(Below(200)) - 130;
     int decimalExponent = 0;
     if (exponent >= 0) {
         int left = exponent;
@@ -194,10 +195,11 @@ std::string CaseGenerator::MidpointText(char separator)
         break;
     }
     // digits * 10^(decimalExponent - (digits.size() - base size)) written as d.ddd E x.
-    const std::int64_t scale
-        = decimalExponent - (static_cast<std::int64_t>(digits.size()) - static_cast<std::int64_t>(number.Digits().size()));
+    const std::int64_t scale = decimalExponent
+        - (static_cast<std::int64_t>(digits.size()) - static_cast<std::int64_t>(number.Digits().size()));
     const std::int64_t shown = scale + static_cast<std::int64_t>(digits.size()) - 1;
-    return (Below(4) == 0 ? "-" : "") + digits.substr(0, 1) + separator + digits.substr(1) + "E" + std::to_string(shown);
+    return (Below(4) == 0 ? "-" : "") + digits.substr(0, 1) + separator + digits.substr(1) + "E"
+        + std::to_string(shown);
 }
 
 std::string CaseGenerator::Text(char separator)

@@ -1,11 +1,11 @@
 #include "tests/differential/extended_paths.h"
 
+#include "platform/rtl/bit_image.h"
 #include "platform/rtl/soft_extended.h"
 #include "platform/rtl/str_to_float_paths.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/x87_extended.h"
 
-#include <bit>
 #include <iomanip>
 #include <sstream>
 
@@ -22,13 +22,12 @@ std::string Hex(ExtendedBits bits)
 std::string Hex(double value)
 {
     std::ostringstream out;
-    out << std::hex << std::setfill('0') << std::setw(16) << std::bit_cast<std::uint64_t>(value);
+    out << std::hex << std::setfill('0') << std::setw(16) << BitImage<std::uint64_t>(value);
     return out.str();
 }
 
 // A store to double as text: its bits, or the error.
-template <typename Value>
-std::string Stored(const Value& value)
+template<typename Value> std::string Stored(const Value& value)
 {
     try {
         return Hex(StoreDouble(value));
@@ -51,8 +50,7 @@ PathDifference CompareValues(const std::string& what, long double x87, SoftExten
     return Differ(what + " stored", Stored(x87), Stored(soft));
 }
 
-template <typename Convert>
-std::string Converted(Convert convert, const std::string& text)
+template<typename Convert> std::string Converted(Convert convert, const std::string& text)
 {
     try {
         const auto value = convert(text);
@@ -100,15 +98,15 @@ PathDifference CompareSums(std::span<const double> values, double target)
         const bool softEqual[] = { soft == SoftExtended(values[i]), soft == SoftExtended(target), soft == softBefore };
         for (int k = 0; k < 3; ++k) {
             if (x87Equal[k] != softEqual[k])
-                return step + ": comparison " + std::to_string(k) + " differs (x87 " + (x87Equal[k] ? "equal" : "unequal")
-                    + ")";
+                return step + ": comparison " + std::to_string(k) + " differs (x87 "
+                    + (x87Equal[k] ? "equal" : "unequal") + ")";
         }
     }
     return std::nullopt;
 }
 
-PathDifference CompareBits(std::uint16_t aSignExponent, std::uint64_t aSignificand, std::uint16_t bSignExponent,
-    std::uint64_t bSignificand)
+PathDifference CompareBits(
+    std::uint16_t aSignExponent, std::uint64_t aSignificand, std::uint16_t bSignExponent, std::uint64_t bSignificand)
 {
     X87PrecisionScope precision;
     const ExtendedBits aBits { aSignExponent, aSignificand };

@@ -22,5 +22,5 @@ PathDifference CompareSums(std::span<const double> values, double target);
 
 // Every extended value from its memory image: the store to double, equality with itself, and the sum with
 // another one (any encodings, also those that no operation produces).
-PathDifference CompareBits(std::uint16_t aSignExponent, std::uint64_t aSignificand, std::uint16_t bSignExponent,
-    std::uint64_t bSignificand);
+PathDifference CompareBits(
+    std::uint16_t aSignExponent, std::uint64_t aSignificand, std::uint16_t bSignExponent, std::uint64_t bSignificand);

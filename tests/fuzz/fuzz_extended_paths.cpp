@@ -21,8 +21,7 @@ void Require(const PathDifference& difference)
     }
 }
 
-template <typename T>
-T Read(const std::uint8_t* data)
+template<typename T> T Read(const std::uint8_t* data)
 {
     T value;
     std::memcpy(&value, data, sizeof value);

@@ -1,10 +1,10 @@
 // The software extended arithmetic on its own, with the results the x87 unit gives written out as memory images.
 // It runs on every target; on x86 rtl_extended_paths_test compares it with the unit itself.
 
+#include "platform/rtl/bit_image.h"
 #include "platform/rtl/soft_extended.h"
 #include "platform/rtl/sysutils.h"
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ TEST(SoftExtended, LoadsDoublesExactly)
         { DBL_MIN, { 0x3C01, Top } },
         { DBL_TRUE_MIN, { 0x3BCD, Top } }, // a double denormal is a normal extended value
         { std::numeric_limits<double>::infinity(), { 0x7FFF, Top } },
-        { std::bit_cast<double>(std::uint64_t(0x7FF0000000000001)), { 0x7FFF, 0xC000000000000800 } }, // made quiet
-        { std::bit_cast<double>(std::uint64_t(0xFFF8000000000000)), { 0xFFFF, 0xC000000000000000 } },
+        { BitImage<double>(std::uint64_t(0x7FF0000000000001)), { 0x7FFF, 0xC000000000000800 } }, // made quiet
+        { BitImage<double>(std::uint64_t(0xFFF8000000000000)), { 0xFFFF, 0xC000000000000000 } },
     };
     for (const LoadCase& entry : cases) {
         SCOPED_TRACE(testing::Message() << std::hexfloat << entry.Value);
@@ -59,11 +59,11 @@ TEST(SoftExtended, AddsWithRoundingToNearestEvenAtSixtyFourBits)
         { 1.0, std::ldexp(1.0, -64) + std::ldexp(1.0, -100), { 0x3FFF, Top | 1 } }, // just over half
         { Of(0x3FFF, ~std::uint64_t(0)), std::ldexp(1.0, -64), { 0x4000, Top } }, // carries into the exponent
         { 1.0, -1.0, { 0x0000, 0 } }, // an exact zero difference is +0
-        { -0.0, -0.0, { 0x8000, 0 } },
-        { -0.0, 0.0, { 0x0000, 0 } },
+        { -0.0, -0.0, { 0x8000, 0 } }, { -0.0, 0.0, { 0x0000, 0 } },
         { 1.0 + std::ldexp(1.0, -52), -1.0, { 0x3FCB, Top } },
         { Of(0x0000, 1), Of(0x0000, 0x7FFFFFFFFFFFFFFF), { 0x0001, Top } }, // denormals sum exactly, into a normal
-        { std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), { 0xFFFF, 0xC000000000000000 } },
+        { std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+            { 0xFFFF, 0xC000000000000000 } },
         { Of(0x3FFF, 0x4000000000000000), 1.0, { 0xFFFF, 0xC000000000000000 } }, // an unnormal is invalid
     };
     for (const SumCase& entry : cases) {
@@ -77,7 +77,8 @@ TEST(SoftExtended, ComparesValuesExactly)
 {
     EXPECT_TRUE(SoftExtended(0.0) == SoftExtended(-0.0));
     EXPECT_TRUE(Of(0x0000, Top) == Of(0x0001, Top)); // a pseudo-denormal equals the normal of its value
-    EXPECT_FALSE(SoftExtended(std::numeric_limits<double>::quiet_NaN()) == SoftExtended(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(SoftExtended(std::numeric_limits<double>::quiet_NaN())
+        == SoftExtended(std::numeric_limits<double>::quiet_NaN()));
     // The comma square's left and right columns miss 15 by 2^-50 either way; the middle one meets it.
     EXPECT_FALSE(SoftExtended(4.1) + 5.1 + 5.8 == 15.0);
     EXPECT_FALSE(SoftExtended(4.2) + 4.9 + 5.9 == 15.0);
@@ -116,11 +117,11 @@ TEST(SoftExtended, StoresToDoubleRoundingToNearestWithDenormalsAndOverflow)
             EXPECT_THROW(StoreDouble(entry.Value), EOverflow);
             EXPECT_EQ(RoundToDouble(entry.Value), entry.Stored);
         } else {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(StoreDouble(entry.Value)), std::bit_cast<std::uint64_t>(entry.Stored));
+            EXPECT_EQ(BitImage<std::uint64_t>(StoreDouble(entry.Value)), BitImage<std::uint64_t>(entry.Stored));
         }
     }
     // A NaN keeps its sign and the top of its payload, made quiet.
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(StoreDouble(Of(0xFFFF, 0x8000000000000800))), std::uint64_t(0xFFF8000000000001));
+    EXPECT_EQ(BitImage<std::uint64_t>(StoreDouble(Of(0xFFFF, 0x8000000000000800))), std::uint64_t(0xFFF8000000000001));
 }
 
 }
