@@ -25,6 +25,11 @@ presses SOMAR. Green and red balls at the ends of each line show which lines
 are right; blue balls all around the board mark a win. All texts are in
 Brazilian Portuguese.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build names the package's architecture from its toolchain file (dpkg would name the build machine's);
+# dpkg-shlibdeps then reads the shared libraries of that architecture, installed through multiarch.
+if(CMAKE_CROSSCOMPILING AND ZELTA_DEBIAN_ARCHITECTURE)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZELTA_DEBIAN_ARCHITECTURE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${ZELTA_FONT_PACKAGES}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

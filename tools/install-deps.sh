@@ -4,6 +4,8 @@
 #   tools/install-deps.sh test    what building and running every test needs
 #   tools/install-deps.sh windows what the Windows build and its tests under Wine need (adds the i386 architecture)
 #   tools/install-deps.sh package what building the Debian package needs
+#   tools/install-deps.sh arm64   what the 64-bit ARM cross build, its package and its tests under qemu-user need
+#                                 (adds the arm64 architecture)
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev libxcursor-dev libxinerama-dev fonts-liberation fonts-wine
@@ -13,6 +15,11 @@ test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream appstream-compose lintian libxml2-utils dpkg-dev libglib2.0-bin
     locales)
 package_packages=("${build_packages[@]}" dpkg-dev)
+# The arm64 libraries come through dpkg's multiarch beside the host's; the end-to-end scenarios use the host's X
+# tools (the test packages).
+arm64_packages=(cmake make dpkg-dev file g++-aarch64-linux-gnu qemu-user-static libfltk1.3-dev:arm64 libfontconfig-dev:arm64
+    libxft-dev:arm64 libxcursor-dev:arm64 libxinerama-dev:arm64 libpng-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
+    fonts-liberation fonts-wine locales)
 windows_packages=(cmake make g++-mingw-w64-i686 googletest wine wine32:i386 xvfb xauth xdotool x11-utils imagemagick
     fonts-wine)
 
@@ -21,16 +28,32 @@ build) wanted=("${build_packages[@]}") ;;
 test) wanted=("${test_packages[@]}") ;;
 windows) wanted=("${windows_packages[@]}") ;;
 package) wanted=("${package_packages[@]}") ;;
+arm64) wanted=("${arm64_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test|windows|package" >&2
+    echo "usage: $0 build|test|windows|package|arm64" >&2
     exit 2
     ;;
 esac
 
+# A name without an architecture means the machine's own one (or an architecture-independent package): with
+# multiarch, dpkg-query also lists the same package of the other architectures (libfltk1.3-dev:arm64 beside
+# libfltk1.3-dev), which must not count for it.
+native=$(dpkg --print-architecture)
+installed() {
+    local package=$1 wanted_architectures architecture status
+    if [[ "$package" == *:* ]]; then
+        wanted_architectures=" ${package#*:} "
+    else
+        wanted_architectures=" $native all "
+    fi
+    while read -r architecture status; do
+        [[ "$wanted_architectures" == *" $architecture "* && "$status" == "install ok installed" ]] && return 0
+    done < <(dpkg-query -W -f='${Architecture} ${Status}\n' "$package" 2>/dev/null || true)
+    return 1
+}
 missing=()
 for package in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+    installed "$package" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
@@ -46,6 +69,10 @@ fi
 # wine32 is an i386 package: the architecture must be known to dpkg before the package lists are read.
 if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
     "${sudo[@]}" dpkg --add-architecture i386
+fi
+# The same for the arm64 libraries of the cross build.
+if [[ " ${missing[*]} " == *":arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    "${sudo[@]}" dpkg --add-architecture arm64
 fi
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -4,7 +4,11 @@
 #   2. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and the whole program
 #      under both with each kind of broken window description (build-broken/);
 #   3. the fuzz targets for a bounded time (build-fuzz/, clang's libFuzzer);
-#   4. the Windows build and its tests under Wine (tools/test-windows.sh, build-windows-test/).
+#   4. the two extended arithmetic paths (the x87 unit and the software one) compared on random cases for a bounded
+#      share (tools/run-differential.sh, on the build of step 1; the long run is that script on its own);
+#   5. the Windows build and its tests under Wine (tools/test-windows.sh, build-windows-test/);
+#   6. the 64-bit ARM cross build, its unit tests and two end-to-end scenarios under qemu-user, and its Debian
+#      package (tools/test-arm64.sh, build-arm64-test/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
@@ -32,8 +36,14 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
 cmake --build build-fuzz --parallel "$jobs"
 tools/run-fuzzers.sh build-fuzz/tests/fuzz "${ZELTA_FUZZ_SECONDS:-15}"
 
+step "The two extended arithmetic paths compared on random cases"
+ZELTA_DIFFERENTIAL_BUILD=build-test tools/run-differential.sh "${ZELTA_DIFFERENTIAL_CASES:-3000000}" "$jobs" "$(date +%s)"
+
 step "The Windows build under Wine"
 # The 32-bit Windows program and its tests (build-windows-test/), with the window probe of the Linux build above.
 tools/test-windows.sh "$(pwd)/build-test/tests/e2e/zelta-window-probe"
+
+step "The 64-bit ARM build under qemu-user"
+tools/test-arm64.sh "$(pwd)/build-test/tests/e2e/zelta-window-probe"
 
 step "All tests passed"

@@ -1,37 +1,59 @@
 #pragma once
 
-#include <limits>
+#include "platform/rtl/soft_extended.h"
 
-// The extended type of the check: the x87 80-bit format, 64-bit significand, round to nearest. On x86 compilers
-// that is long double; elsewhere the sums would silently lose bits, so the build stops.
-#if !(defined(__i386__) || defined(__x86_64__) || defined(_M_IX86))
-#error "The sums need the x87 80-bit extended format; this target has no x87 unit."
+// The extended type of the check: the x87 80-bit format, 64-bit significand, round to nearest. The build chooses
+// its arithmetic (CMake option ZELTA_SOFT_EXTENDED): the x87 unit through long double where that is the x87 format
+// (x86), the exact software implementation everywhere else (64-bit ARM, WebAssembly). Both give the same bits.
+#if !defined(ZELTA_SOFT_EXTENDED) || !defined(ZELTA_HAVE_X87)
+#error "ZELTA_SOFT_EXTENDED and ZELTA_HAVE_X87 come from the build (zelta_core's compile definitions)"
 #endif
-static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
-    "long double is not the x87 80-bit extended format on this compiler (MSVC, or -mlong-double-64): the sums of "
-    "the check need a 64-bit significand");
 
-using Extended = long double;
+#if ZELTA_SOFT_EXTENDED
 
-// Stores an extended value as a double, as the x87 unit does with FSTP m64. Raises EOverflow when the value is
-// finite but too large for a double. Floating-point traps stay masked: the overflow is detected here.
-double StoreDouble(Extended value);
+using Extended = SoftExtended;
 
-// Sets the x87 precision control to 64 bits and rounding to nearest for its lifetime and restores the previous
-// control word afterwards. Some runtimes (MinGW's among them) start with a 53-bit precision control.
+// The software arithmetic always works at 64 bits, rounding to nearest: there is no control word to set.
 class ExtendedPrecisionScope {
 public:
-    ExtendedPrecisionScope();
-    ~ExtendedPrecisionScope();
+    ExtendedPrecisionScope() { }
+    ~ExtendedPrecisionScope() { }
     ExtendedPrecisionScope(const ExtendedPrecisionScope&) = delete;
     ExtendedPrecisionScope& operator=(const ExtendedPrecisionScope&) = delete;
-
-private:
-    unsigned short savedControlWord_;
 };
 
-// The x87 control word as it is now (FNSTCW).
-unsigned short X87ControlWord();
+inline ExtendedBits BitsOf(SoftExtended value)
+{
+    return value.Bits();
+}
+inline Extended ExtendedFromBits(ExtendedBits bits)
+{
+    return SoftExtended::FromBits(bits);
+}
+inline bool IsFinite(SoftExtended value)
+{
+    return value.IsFinite();
+}
 
-// Loads an x87 control word (FLDCW). For tests that start from another runtime's control word.
-void SetX87ControlWord(unsigned short controlWord);
+#else
+
+#include "platform/rtl/x87_extended.h"
+
+#include <cmath>
+
+using Extended = long double;
+using ExtendedPrecisionScope = X87PrecisionScope;
+
+inline Extended ExtendedFromBits(ExtendedBits bits)
+{
+    return X87FromBits(bits);
+}
+inline bool IsFinite(long double value)
+{
+    return std::isfinite(value);
+}
+
+#endif
+
+// Stores an extended value as a double (StoreDouble, declared with each path): rounded to nearest, raising EOverflow
+// when the value is finite but too large for a double.

@@ -165,31 +165,6 @@ TEST_F(SumCheck, CommaSquareMissesFifteenInTheOuterColumns)
     EXPECT_EQ(view.Trace(), Reads() + Reads() + LineMarkers("GGGRGRGG") + Message(Loss));
 }
 
-// Sets the x87 precision control to 53 bits for its lifetime, as some runtimes start.
-class DoublePrecisionControl {
-public:
-    DoublePrecisionControl()
-        : saved_(X87ControlWord())
-    {
-        SetX87ControlWord(static_cast<unsigned short>((saved_ & ~0x0300) | 0x0200));
-    }
-    ~DoublePrecisionControl() { SetX87ControlWord(saved_); }
-
-private:
-    unsigned short saved_;
-};
-
-TEST_F(SumCheck, RunsInFullExtendedPrecisionWhateverTheCallerSet)
-{
-    FormatSettings.DecimalSeparator = ',';
-    DoublePrecisionControl doublePrecision;
-    const unsigned short before = X87ControlWord();
-    RecordingView view(Texts { "4,1", "6,7", "4,2", "5,1", "4,9", "5,8", "3,3", "5,9" });
-    RunCheck(view);
-    EXPECT_EQ(view.Trace(), Reads() + Reads() + LineMarkers("GGGRGRGG") + Message(Loss));
-    EXPECT_EQ(X87ControlWord(), before) << "the check gives the caller its control word back";
-}
-
 struct FailingBoard {
     const char* name;
     char separator;

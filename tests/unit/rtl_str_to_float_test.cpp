@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -190,6 +191,19 @@ std::string WithSeparator(std::string text, char separator)
     return text;
 }
 
+// The extended value of a long double with at most 64 significant bits, which both an x87 and a quadruple long double
+// hold exactly.
+Extended AsExtended(long double value)
+{
+    const std::uint16_t sign = std::signbit(value) ? ExtendedSignBit : 0;
+    if (value == 0)
+        return ExtendedFromBits({ sign, 0 });
+    int exponent = 0;
+    const long double fraction = std::frexp(std::fabs(value), &exponent); // in [0.5, 1)
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    return ExtendedFromBits({ static_cast<std::uint16_t>(sign | (exponent + ExtendedExponentBias - 1)), significand });
+}
+
 bool SameBits(double a, double b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -221,7 +235,7 @@ TEST_P(StrToFloatTable, GivesTheOutcomeOfItsTable)
     const Extended value = StrToFloat(text);
     switch (entry.Outcome) {
     case Kind::Exact:
-        EXPECT_EQ(value, entry.Value);
+        EXPECT_EQ(value, AsExtended(entry.Value));
         break;
     case Kind::Nearest: {
         const double stored = StoreDouble(value);
@@ -230,7 +244,7 @@ TEST_P(StrToFloatTable, GivesTheOutcomeOfItsTable)
         break;
     }
     case Kind::BeyondDouble:
-        EXPECT_TRUE(std::isfinite(value));
+        EXPECT_TRUE(IsFinite(value));
         EXPECT_THROW(StoreDouble(value), EOverflow);
         break;
     case Kind::Error:
@@ -258,8 +272,8 @@ TEST(StrToFloat, ReadsTheSeparatorAtEachCall)
 
 TEST(StrToFloat, KeepsTheSignOfZero)
 {
-    EXPECT_TRUE(std::signbit(StrToFloat("-0")));
-    EXPECT_FALSE(std::signbit(StrToFloat("0")));
+    EXPECT_EQ(BitsOf(StrToFloat("-0")), (ExtendedBits { ExtendedSignBit, 0 }));
+    EXPECT_EQ(BitsOf(StrToFloat("0")), (ExtendedBits { 0, 0 }));
 }
 
 }
