@@ -40,8 +40,9 @@ grep -q '^ZELTA_SOFT_EXTENDED:BOOL=ON$' "$build/CMakeCache.txt" || {
     exit 1
 }
 cmake --build "$build" --parallel "$jobs"
-# The unit tests, the component layer's tests and the picture generators, each under qemu (the build's emulator).
-ctest --test-dir "$build" --output-on-failure --timeout 300 --parallel "$jobs" -E '^(e2e\.|gui_|packaging\.)'
+# The unit tests, the component layer's tests and the picture generators, each under qemu (the build's emulator);
+# the tests that need an X server of their own (window, gui, e2e) stay with the Linux build.
+ctest --test-dir "$build" --output-on-failure --timeout 300 --parallel "$jobs" -E '^(e2e\.|gui_|packaging\.|window_tests$)'
 
 program="$root/$build/app/ktr-zelta"
 file -b "$program" | grep -q 'ARM aarch64' || {
@@ -68,7 +69,7 @@ architecture=$(dpkg-deb -f "$deb" Architecture)
     echo "FAIL: $deb is for $architecture" >&2
     exit 1
 }
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/ktr-zelta >"$work/ktr-zelta"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/ktr-zelta >"$work/ktr-zelta"
 file -b "$work/ktr-zelta" | grep -q 'ARM aarch64' || {
     echo "FAIL: the program in $deb is not an arm64 program" >&2
     exit 1
