@@ -1,6 +1,6 @@
-// The board window built from its description on a real X server, through FLTK (its geometry and stacking, which
-// every backend shares, are in tests/window/): visibility of every control, tab order and first focus, the fields'
-// typing rules, the buttons' keys, and the pixels on the screen.
+// The board window built from its description on a real X server, through FLTK (its geometry, stacking, focus and
+// keys, which every backend shares, are in tests/window/): visibility of every control, the caret, pasting and
+// clicking in a field, and the pixels on the screen.
 
 #include "board/board_reset.h"
 #include "board/unit1.h"
@@ -96,29 +96,8 @@ TEST_F(BoardWindow, StartsWithEmptyFieldsTheCentrePlateAndNoMarker)
     }
 }
 
-TEST_F(BoardWindow, FocusStartsOnTheCheckButtonAndTabFollowsTheTabOrder)
-{
-    // The window becomes active with no focused control.
-    Fl::focus(nullptr);
-    FltkGiveInputFocus(Form1->Peer());
-    Settle();
-    ASSERT_EQ(Fl::focus(), &WidgetOf(*Form1->Button1));
-    EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
-
-    std::vector<TControl*> order { Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6,
-        Form1->Edit7, Form1->Edit8, Form1->Button2, Form1->Button3, Form1->Button4, Form1->Button1 };
-    for (TControl* control : order) {
-        PressKey(Window(), FL_Tab, "\t");
-        EXPECT_EQ(Fl::focus(), &WidgetOf(*control)) << "Tab to " << control->Name();
-        EXPECT_EQ(Form1->ActiveControl(), control);
-    }
-    for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
-        PressKey(Window(), FL_Tab, "\t", FL_SHIFT);
-        EXPECT_EQ(Fl::focus(), &WidgetOf(**it)) << "Shift+Tab to " << (*it)->Name();
-    }
-}
-
-TEST_F(BoardWindow, TabIntoAFieldSelectsItsWholeTextSoTypingReplacesIt)
+// The selection itself is tested on every backend (tests/window/); which end of it the caret is at only FLTK says.
+TEST_F(BoardWindow, TabIntoAFieldPutsTheCaretAtTheEndOfTheSelectedText)
 {
     ClearBoard();
     Field(1).SetText("12");
@@ -129,8 +108,6 @@ TEST_F(BoardWindow, TabIntoAFieldSelectsItsWholeTextSoTypingReplacesIt)
     ASSERT_EQ(Fl::focus(), &input);
     EXPECT_EQ(input.position(), 2);
     EXPECT_EQ(input.mark(), 0);
-    TypeText(Window(), "7");
-    EXPECT_EQ(Field(1).Text(), "7");
 }
 
 TEST_F(BoardWindow, AClickInAFieldPlacesTheCaretWithoutSelecting)
@@ -157,60 +134,15 @@ TEST_F(BoardWindow, AClickInAFieldPlacesTheCaretWithoutSelecting)
     EXPECT_EQ(edit.position(), 3);
 }
 
-TEST_F(BoardWindow, LettersTypedOrPastedBecomeCapitals)
+// Typed capitals are tested on every backend (tests/window/); this is FLTK's paste path into the field.
+TEST_F(BoardWindow, PastedLettersBecomeCapitals)
 {
     ClearBoard();
-    struct Case {
-        const char* Typed;
-        const char* Shown;
-    };
-    for (const Case& c : { Case { "abc", "ABC" }, Case { "çã", "ÇÃ" }, Case { "éõü", "ÉÕÜ" }, Case { "ÿ", "Ÿ" },
-             Case { "ßµ", "ßµ" }, Case { "1,5e", "1,5E" } }) {
-        Field(3).SetText("");
-        Field(3).SetFocus();
-        Settle();
-        TypeText(Window(), c.Typed);
-        EXPECT_EQ(Field(3).Text(), c.Shown) << "typed " << c.Typed;
-    }
     Field(3).SetText("");
     Field(3).SetFocus();
     Settle();
     PasteText(Window(), "xé9");
     EXPECT_EQ(Field(3).Text(), "XÉ9");
-}
-
-TEST_F(BoardWindow, EnterInAFieldDoesNothing)
-{
-    ClearBoard();
-    Marker(Layer::Green, 3).SetVisible(true);
-    Field(4).SetText("8");
-    Field(4).SetFocus();
-    Settle();
-    PressKey(Window(), FL_Enter, "\r");
-    PressKey(Window(), FL_KP_Enter, "\r");
-    EXPECT_EQ(Fl::focus(), &WidgetOf(Field(4)));
-    EXPECT_EQ(Field(4).Text(), "8");
-    EXPECT_TRUE(Marker(Layer::Green, 3).Visible());
-    EXPECT_TRUE(BoardEnvironment::Errors().empty());
-}
-
-TEST_F(BoardWindow, AButtonReactsToSpaceAndEnterOnlyWhileFocused)
-{
-    struct Case {
-        int Key;
-        const char* Text;
-    };
-    for (const Case& c : { Case { ' ', " " }, Case { FL_Enter, "\r" }, Case { FL_KP_Enter, "\r" } }) {
-        ClearBoard();
-        Marker(Layer::Blue, 0).SetVisible(true);
-        Field(1).SetText("4");
-        Form1->Button2->SetFocus();
-        Settle();
-        PressKey(Window(), c.Key, c.Text);
-        EXPECT_FALSE(Marker(Layer::Blue, 0).Visible()) << "key " << c.Key;
-        EXPECT_EQ(Field(1).Text(), "") << "key " << c.Key;
-        EXPECT_EQ(Fl::focus(), &WidgetOf(*Form1->Button2));
-    }
 }
 
 TEST_F(BoardWindow, ResetHidesEveryMarkerAndEmptiesEveryFieldButKeepsTheCentre)
@@ -408,16 +340,6 @@ TEST_F(BoardWindow, ButtonsAreRaisedAndTheFocusedOneHasTheHeavierFrame)
         dots += PixelAt(screen, x, 144) == 0 ? 1 : 0;
     EXPECT_GT(dots, 40);
     EXPECT_LT(dots, 70);
-}
-
-TEST_F(BoardWindow, EscDoesNotCloseTheBoardWindow)
-{
-    Form1->Button1->SetFocus();
-    Settle();
-    PressKey(Window(), FL_Escape, "\033");
-    EXPECT_TRUE(Window().shown());
-    EXPECT_TRUE(Form1->Visible());
-    EXPECT_FALSE(Application->Terminated());
 }
 
 // Must stay the last test: it ends the application's loop.

@@ -1,4 +1,4 @@
-// The window probe of the FLTK backend: pixels read back from the X server.
+// The window probe of the FLTK backend: pixels read back from the X server, keys through FLTK's event dispatch.
 
 #include "platform/ui/application.h"
 #include "platform/ui/fltk/fltk_test_access.h"
@@ -6,9 +6,14 @@
 #include "tests/support/window_probe.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Input_.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_utf8.h>
 #include <FL/x.H>
+#include <algorithm>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 RgbImage CaptureClientArea(TForm& form)
 {
@@ -69,4 +74,117 @@ TRect ControlBounds(TControl& control)
 int StackingIndex(TControl& control)
 {
     return FltkStackingIndex(*control.Peer());
+}
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        Application->ProcessMessages();
+}
+
+// A key press as FLTK dispatches one that comes from the X server: to the focused widget, then its parents, then as
+// a shortcut.
+void SendKey(TForm& form, int keysym, const std::string& text, int state)
+{
+    static std::string buffer;
+    buffer = text;
+    Fl::e_keysym = keysym;
+    Fl::e_original_keysym = keysym;
+    Fl::e_state = state;
+    Fl::e_text = buffer.data();
+    Fl::e_length = static_cast<int>(buffer.size());
+    Fl::e_is_click = 0;
+    Fl::handle(FL_KEYBOARD, &FltkWindowOf(form.Peer()));
+    Fl::e_state = 0;
+    Settle();
+}
+
+Fl_Input_& InputOf(TControl& control)
+{
+    auto* input = dynamic_cast<Fl_Input_*>(&FltkWidgetOf(*control.Peer()));
+    if (!input)
+        throw std::logic_error(control.Name() + " is no text field");
+    return *input;
+}
+
+} // namespace
+
+void ActivateWindow(TForm& form)
+{
+    Fl_Window& window = FltkWindowOf(form.Peer());
+    FltkGiveInputFocus(form.Peer());
+    // The X server's FocusIn arrives when it arrives: bounded by a count of event rounds, never by time.
+    for (int i = 0; i < 200 && !(Fl::focus() && Fl::focus()->top_window() == &window); ++i)
+        Fl::wait(0.05);
+    Settle();
+}
+
+TControl* FocusedControl(TForm& form)
+{
+    for (int i = 0; i < form.ControlCount(); ++i) {
+        TControl& control = form.Controls(i);
+        if (control.Peer() && &FltkWidgetOf(*control.Peer()) == Fl::focus())
+            return &control;
+    }
+    return nullptr;
+}
+
+void PressKey(TForm& form, ProbeKey key)
+{
+    switch (key) {
+    case ProbeKey::Tab:
+        return SendKey(form, FL_Tab, "\t", 0);
+    case ProbeKey::ShiftTab:
+        return SendKey(form, FL_Tab, "\t", FL_SHIFT);
+    case ProbeKey::Enter:
+        return SendKey(form, FL_Enter, "\r", 0);
+    case ProbeKey::KeypadEnter:
+        return SendKey(form, FL_KP_Enter, "\r", 0);
+    case ProbeKey::Space:
+        return SendKey(form, ' ', " ", 0);
+    case ProbeKey::Escape:
+        return SendKey(form, FL_Escape, "\033", 0);
+    case ProbeKey::Left:
+        return SendKey(form, FL_Left, "", 0);
+    case ProbeKey::Up:
+        return SendKey(form, FL_Up, "", 0);
+    case ProbeKey::Right:
+        return SendKey(form, FL_Right, "", 0);
+    case ProbeKey::Down:
+        return SendKey(form, FL_Down, "", 0);
+    }
+    throw std::logic_error("unknown key");
+}
+
+void TypeText(TForm& form, const std::string& text)
+{
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    while (p < end) {
+        int length = 0;
+        unsigned code = fl_utf8decode(p, end, &length);
+        // A character's key: Latin-1 ones have their own keysym, others the X server's Unicode keysym.
+        SendKey(form, static_cast<int>(code < 0x100 ? code : 0x1000000 + code), std::string(p, length), 0);
+        p += length;
+    }
+}
+
+std::string ControlText(TControl& control)
+{
+    const char* value = InputOf(control).value();
+    return value ? value : "";
+}
+
+TextSelection SelectedText(TControl& control)
+{
+    Fl_Input_& input = InputOf(control);
+    const char* value = input.value();
+    // FLTK counts bytes of UTF-8.
+    auto characters
+        = [value](int bytes) { return fl_utf_nb_char(reinterpret_cast<const unsigned char*>(value), bytes); };
+    int from = std::min(input.position(), input.mark());
+    int to = std::max(input.position(), input.mark());
+    return { characters(from), characters(to) };
 }

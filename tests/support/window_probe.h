@@ -2,6 +2,8 @@
 
 #include "platform/ui/graphics.h"
 
+#include <string>
+
 class TControl;
 class TForm;
 
@@ -18,3 +20,26 @@ RgbImage CaptureClientArea(TForm& form);
 TRect ControlBounds(TControl& control);
 // The control's place in its window's drawing order: a control with a higher index is drawn over one with a lower.
 int StackingIndex(TControl& control);
+
+// Gives the window the input focus, as a window manager does when it activates a window, and handles events until
+// the toolkit has focused a control in it.
+void ActivateWindow(TForm& form);
+// The control that has the toolkit's input focus, if it is one of the form's.
+TControl* FocusedControl(TForm& form);
+
+// The keys the window tests press.
+enum class ProbeKey { Tab, ShiftTab, Enter, KeypadEnter, Space, Escape, Left, Up, Right, Down };
+// Presses and releases the key in the form's focused control.
+void PressKey(TForm& form, ProbeKey key);
+// Types each character of a UTF-8 text as one key press into the form's focused control.
+void TypeText(TForm& form, const std::string& text);
+
+// The text the toolkit shows in a field (UTF-8).
+std::string ControlText(TControl& control);
+// The selected part of a field's text, in characters from its start (Start == End: nothing is selected).
+struct TextSelection {
+    int Start = 0;
+    int End = 0;
+    bool operator==(const TextSelection&) const = default;
+};
+TextSelection SelectedText(TControl& control);

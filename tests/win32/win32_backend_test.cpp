@@ -1,7 +1,7 @@
-// The Win32 backend with the real windows of the game, in what only it has (the tests of every backend are in
-// tests/window/): the system's classic control classes and styles, keyboard navigation, Enter on a button, capitals in
-// the fields, the application window with the taskbar button, the two boxes, the stay-on-top window lowered below a
-// box, and the decimal separator reread when the regional settings change.
+// The Win32 backend with the real windows of the game, in what only it has (the tests of every backend, the focus and
+// the keys among them, are in tests/window/): the system's classic control classes and styles, the focused button's
+// default-button style, the application window with the taskbar button, the two boxes, the stay-on-top window lowered
+// below a box, and the decimal separator reread when the regional settings change.
 
 #include "board/unit1.h"
 #include "check/sum_check.h"
@@ -84,12 +84,6 @@ void PressKey(WPARAM key)
     Settle();
 }
 
-void TypeChar(wchar_t character)
-{
-    PostMessageW(GetFocus(), WM_CHAR, character, 1);
-    Settle();
-}
-
 class Win32Backend : public ::testing::Test {
 protected:
     void SetUp() override
@@ -122,80 +116,16 @@ TEST_F(Win32Backend, ControlsAreTheSystemsClassicControls)
     EXPECT_EQ(StyleOf(marker) & SS_TYPEMASK, static_cast<DWORD>(SS_OWNERDRAW));
 }
 
-TEST_F(Win32Backend, TheFocusedButtonTakesTheHeavierFrameAndTabWalksEveryControl)
+TEST_F(Win32Backend, TheFocusedButtonTakesTheHeavierFrame)
 {
     Form1->Button1->SetFocus();
     Settle();
     ASSERT_EQ(GetFocus(), HandleOf(*Form1->Button1));
     EXPECT_EQ(StyleOf(HandleOf(*Form1->Button1)) & BS_TYPEMASK, static_cast<DWORD>(BS_DEFPUSHBUTTON));
-
-    std::vector<HWND> visited;
-    for (int press = 0; press < 12; ++press) {
-        PressKey(VK_TAB);
-        visited.push_back(GetFocus());
-        if (press == 0) {
-            EXPECT_EQ(StyleOf(HandleOf(*Form1->Button1)) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON))
-                << "the frame goes with the focus";
-        }
-    }
-    EXPECT_EQ(visited.back(), HandleOf(*Form1->Button1)) << "twelve presses of Tab come back to the start";
-    std::vector<HWND> distinct = visited;
-    std::sort(distinct.begin(), distinct.end());
-    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()) - distinct.begin(), 12)
-        << "eight fields and four buttons, each once";
-}
-
-TEST_F(Win32Backend, ArrowKeysOnAButtonMoveTheFocusToItsNeighbours)
-{
-    Form1->Button2->SetFocus();
-    Settle();
-    PressKey(VK_DOWN);
-    const HWND next = GetFocus();
-    EXPECT_NE(next, HandleOf(*Form1->Button2));
-    PressKey(VK_UP);
-    EXPECT_EQ(GetFocus(), HandleOf(*Form1->Button2)) << "up goes back where down came from";
     PressKey(VK_TAB);
-    EXPECT_EQ(GetFocus(), next) << "down goes where Tab goes";
-}
-
-TEST_F(Win32Backend, TabIntoAFieldSelectsItsWholeText)
-{
-    Form1->Edit1->SetText("12");
-    Form1->Edit1->SetFocus();
-    Settle();
-    // Walk once around to come into the field from the keyboard.
-    for (int press = 0; press < 12; ++press)
-        PressKey(VK_TAB);
     ASSERT_EQ(GetFocus(), HandleOf(*Form1->Edit1));
-    DWORD start = 0, end = 0;
-    SendMessageW(HandleOf(*Form1->Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    EXPECT_EQ(start, 0u);
-    EXPECT_EQ(end, 2u);
-}
-
-TEST_F(Win32Backend, TypedLettersBecomeCapitalsAndReachTheComponent)
-{
-    Form1->Edit2->SetFocus();
-    Settle();
-    for (wchar_t character : std::wstring(L"a\u00e7\u00e3"))
-        TypeChar(character);
-    EXPECT_EQ(Form1->Edit2->Text(), "A\u00c7\u00c3");
-}
-
-TEST_F(Win32Backend, EnterPressesTheFocusedButtonAndDoesNothingInAField)
-{
-    Form1->Edit1->SetText("7");
-    Form1->Edit3->SetFocus();
-    Settle();
-    PressKey(VK_RETURN);
-    EXPECT_EQ(Form1->Edit1->Text(), "7") << "Enter in a field";
-    EXPECT_EQ(GetFocus(), HandleOf(*Form1->Edit3));
-
-    Form1->Button2->SetFocus(); // REINICIAR
-    Settle();
-    PressKey(VK_RETURN);
-    EXPECT_EQ(Form1->Edit1->Text(), "") << "Enter on the reset button empties the fields";
-    EXPECT_TRUE(Win32Environment::Errors().empty());
+    EXPECT_EQ(StyleOf(HandleOf(*Form1->Button1)) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON))
+        << "the frame goes with the focus";
 }
 
 std::wstring CaptionOf(HWND window)

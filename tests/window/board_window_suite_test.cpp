@@ -1,10 +1,13 @@
-// The window tests written once for every backend: the board window as the program makes it, read back through the
-// backend's window probe (tests/support/window_probe.h). The same program runs on FLTK under Xvfb and on Win32 under
-// Wine; what only one backend has stays in its own suite (tests/gui/, tests/win32/).
+// The window tests written once for every backend: the board window as the program makes it, driven by keys and read
+// back through the backend's window probe (tests/support/window_probe.h): first focus, the tab order, the fields'
+// selection and capitals, the buttons' keys, geometry, stacking and colours. The same program runs on FLTK under Xvfb
+// and on Win32 under Wine; what only one backend has stays in its own suite (tests/gui/, tests/win32/).
 
 #include "board/unit1.h"
 #include "check/board_model.h"
 #include "platform/ui/application.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/image.h"
 #include "tests/gui/board_layout.h"
 #include "tests/support/window_probe.h"
 
@@ -21,12 +24,18 @@ public:
     void SetUp() override
     {
         application_ = new TApplication;
+        Application->OnException = [](const std::string& message) { Errors().push_back(message); };
         Application->Initialize();
         Application->SetTitle("KTR - GAME ZELTA");
         Application->CreateForm(Form1);
         ShowAndSettle(*Form1);
     }
     void TearDown() override { delete application_; }
+    static std::vector<std::string>& Errors()
+    {
+        static std::vector<std::string> errors;
+        return errors;
+    }
 
 private:
     TApplication* application_ = nullptr;
@@ -39,6 +48,197 @@ unsigned Pixel(const RgbImage& image, int x, int y)
     const auto i
         = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)) * 3;
     return (unsigned { image.Rgb.at(i) } << 16) | (unsigned { image.Rgb.at(i + 1) } << 8) | image.Rgb.at(i + 2);
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        Application->ProcessMessages();
+}
+
+TImage& Marker(Layer layer, int ring)
+{
+    return *dynamic_cast<TImage*>(Form1->FindComponent(MarkerControlName(layer, ring)));
+}
+
+std::vector<TEdit*> AllFields()
+{
+    return { Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6, Form1->Edit7,
+        Form1->Edit8 };
+}
+
+// The order Tab walks from the check button on.
+std::vector<TControl*> TabOrderAfterButton1()
+{
+    return { Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6, Form1->Edit7,
+        Form1->Edit8, Form1->Button2, Form1->Button3, Form1->Button4, Form1->Button1 };
+}
+
+void Focus(TControl& control)
+{
+    control.SetFocus();
+    Settle();
+}
+
+const char* KeyName(ProbeKey key)
+{
+    switch (key) {
+    case ProbeKey::Tab:
+        return "Tab";
+    case ProbeKey::ShiftTab:
+        return "Shift+Tab";
+    case ProbeKey::Enter:
+        return "Enter";
+    case ProbeKey::KeypadEnter:
+        return "keypad Enter";
+    case ProbeKey::Space:
+        return "Space";
+    case ProbeKey::Escape:
+        return "Esc";
+    case ProbeKey::Left:
+        return "Left";
+    case ProbeKey::Up:
+        return "Up";
+    case ProbeKey::Right:
+        return "Right";
+    case ProbeKey::Down:
+        return "Down";
+    }
+    return "?";
+}
+
+// Every test of the keyboard starts from an empty board with no error reported.
+class BoardKeyboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BoardEnvironment::Errors().clear();
+        for (Layer layer : { Layer::Red, Layer::Green, Layer::Blue })
+            for (int ring = 0; ring < RingSize; ++ring)
+                Marker(layer, ring).SetVisible(false);
+        for (TEdit* field : AllFields())
+            field->SetText("");
+        Settle();
+    }
+    void TearDown() override { EXPECT_TRUE(BoardEnvironment::Errors().empty()) << BoardEnvironment::Errors().front(); }
+};
+
+// Must stay the first test: the window activated for the first time, with no control focused yet.
+TEST_F(BoardKeyboard, TheFirstActivationFocusesTheCheckButton)
+{
+    ActivateWindow(*Form1);
+    EXPECT_EQ(FocusedControl(*Form1), Form1->Button1);
+    EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+}
+
+TEST_F(BoardKeyboard, TabAndShiftTabWalkTheTabOrderAndWrapAroundBothWays)
+{
+    Focus(*Form1->Button1);
+    ASSERT_EQ(FocusedControl(*Form1), Form1->Button1);
+    const std::vector<TControl*> order = TabOrderAfterButton1();
+    for (TControl* control : order) {
+        PressKey(*Form1, ProbeKey::Tab);
+        EXPECT_EQ(FocusedControl(*Form1), control) << "Tab to " << control->Name();
+        EXPECT_EQ(Form1->ActiveControl(), control) << "Tab to " << control->Name();
+    }
+    // Back from the check button: Button4 first, Edit1 last but one, then round to the check button again.
+    for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
+        PressKey(*Form1, ProbeKey::ShiftTab);
+        EXPECT_EQ(FocusedControl(*Form1), *it) << "Shift+Tab to " << (*it)->Name();
+        EXPECT_EQ(Form1->ActiveControl(), *it) << "Shift+Tab to " << (*it)->Name();
+    }
+    PressKey(*Form1, ProbeKey::ShiftTab);
+    EXPECT_EQ(FocusedControl(*Form1), Form1->Button1) << "Shift+Tab from Edit1";
+}
+
+TEST_F(BoardKeyboard, TabIntoAFieldSelectsItsWholeTextSoTypingReplacesIt)
+{
+    Form1->Edit1->SetText("12");
+    Focus(*Form1->Button1);
+    PressKey(*Form1, ProbeKey::Tab);
+    ASSERT_EQ(FocusedControl(*Form1), Form1->Edit1);
+    EXPECT_EQ(SelectedText(*Form1->Edit1), (TextSelection { 0, 2 }));
+    TypeText(*Form1, "7");
+    EXPECT_EQ(Form1->Edit1->Text(), "7");
+    EXPECT_EQ(ControlText(*Form1->Edit1), "7");
+}
+
+TEST_F(BoardKeyboard, TypedLettersBecomeCapitals)
+{
+    struct Case {
+        const char* Typed;
+        const char* Shown;
+    };
+    for (const Case& c : { Case { "abc", "ABC" }, Case { "çã", "ÇÃ" }, Case { "éõü", "ÉÕÜ" }, Case { "ÿ", "Ÿ" },
+             Case { "ßµ", "ßµ" }, Case { "1,5e", "1,5E" } }) {
+        SCOPED_TRACE(c.Typed);
+        Form1->Edit3->SetText("");
+        Focus(*Form1->Edit3);
+        TypeText(*Form1, c.Typed);
+        EXPECT_EQ(Form1->Edit3->Text(), c.Shown);
+        EXPECT_EQ(ControlText(*Form1->Edit3), c.Shown);
+    }
+}
+
+TEST_F(BoardKeyboard, SpaceAndEnterPressTheFocusedButton)
+{
+    for (ProbeKey key : { ProbeKey::Space, ProbeKey::Enter, ProbeKey::KeypadEnter }) {
+        SCOPED_TRACE(KeyName(key));
+        Marker(Layer::Blue, 0).SetVisible(true);
+        Form1->Edit1->SetText("4");
+        Focus(*Form1->Button2); // REINICIAR
+        PressKey(*Form1, key);
+        EXPECT_FALSE(Marker(Layer::Blue, 0).Visible());
+        EXPECT_EQ(Form1->Edit1->Text(), "");
+        EXPECT_EQ(FocusedControl(*Form1), Form1->Button2);
+    }
+}
+
+TEST_F(BoardKeyboard, EnterInAFieldPressesNoButton)
+{
+    for (ProbeKey key : { ProbeKey::Enter, ProbeKey::KeypadEnter }) {
+        SCOPED_TRACE(KeyName(key));
+        Marker(Layer::Green, 3).SetVisible(true);
+        Form1->Edit1->SetText("7");
+        Form1->Edit4->SetText("8");
+        Focus(*Form1->Edit4);
+        PressKey(*Form1, key);
+        EXPECT_EQ(FocusedControl(*Form1), Form1->Edit4);
+        EXPECT_EQ(Form1->Edit4->Text(), "8");
+        EXPECT_EQ(Form1->Edit1->Text(), "7");
+        EXPECT_TRUE(Marker(Layer::Green, 3).Visible());
+    }
+}
+
+TEST_F(BoardKeyboard, ArrowsOnAButtonMoveTheFocusAlongTheTabOrder)
+{
+    struct Case {
+        TControl* From;
+        ProbeKey Key;
+        TControl* To;
+    };
+    for (const Case& c : { Case { Form1->Button2, ProbeKey::Down, Form1->Button3 },
+             Case { Form1->Button2, ProbeKey::Right, Form1->Button3 },
+             Case { Form1->Button3, ProbeKey::Up, Form1->Button2 }, Case { Form1->Button2, ProbeKey::Up, Form1->Edit8 },
+             Case { Form1->Button2, ProbeKey::Left, Form1->Edit8 },
+             Case { Form1->Button1, ProbeKey::Down, Form1->Edit1 },
+             Case { Form1->Button1, ProbeKey::Up, Form1->Button4 } }) {
+        SCOPED_TRACE(c.From->Name() + " " + KeyName(c.Key));
+        Focus(*c.From);
+        PressKey(*Form1, c.Key);
+        EXPECT_EQ(FocusedControl(*Form1), c.To);
+        EXPECT_EQ(Form1->ActiveControl(), c.To);
+    }
+}
+
+TEST_F(BoardKeyboard, EscKeepsTheBoardWindowOpen)
+{
+    Focus(*Form1->Button1);
+    PressKey(*Form1, ProbeKey::Escape);
+    EXPECT_EQ(CaptureClientArea(*Form1).Width, 141) << "the window is still on the screen";
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(FocusedControl(*Form1), Form1->Button1);
 }
 
 TEST(BoardWindowOnEveryBackend, EveryControlIsWhereTheLayoutPutsIt)
