@@ -1,0 +1,118 @@
+#include "platform/ui/web/web_form.h"
+
+#include "platform/ui/web/web_control.h"
+#include "platform/ui/web/web_page.h"
+#include "platform/ui/web/web_widgetset.h"
+
+WebFormPeer::WebFormPeer(WebWidgetSet& widgets, FormEvents& events)
+    : widgets_(widgets)
+    , events_(events)
+    , id_(zelta_web_create_form())
+{
+    widgets_.AddTarget(id_, *this);
+}
+
+WebFormPeer::~WebFormPeer()
+{
+    widgets_.RemoveTarget(id_);
+    zelta_web_destroy_form(id_);
+}
+
+void WebFormPeer::SetCaption(const std::string& caption)
+{
+    zelta_web_set_caption(id_, caption.c_str());
+}
+
+void WebFormPeer::SetBorder(TFormBorderStyle style, TBorderIcons icons)
+{
+    bool sizeable = style == TFormBorderStyle::bsSizeable || style == TFormBorderStyle::bsSizeToolWin;
+    zelta_web_set_border(id_, sizeable ? 1 : 0, icons.biSystemMenu ? 1 : 0);
+}
+
+void WebFormPeer::SetClientSize(int width, int height)
+{
+    zelta_web_set_client_size(id_, width, height);
+}
+
+TRect WebFormPeer::SetOuterSize(int width, int height)
+{
+    int client[4] = { 0, 0, width, height };
+    zelta_web_set_outer_size(id_, width, height, client);
+    return { client[0], client[1], client[2], client[3] };
+}
+
+void WebFormPeer::SetClientPosition(int left, int top)
+{
+    zelta_web_set_client_position(id_, left, top);
+}
+
+void WebFormPeer::CentreOnScreen()
+{
+    zelta_web_centre_on_screen(id_);
+}
+
+void WebFormPeer::SetColor(TColor color)
+{
+    zelta_web_set_form_color(id_, widgets_.ResolveColor(color));
+}
+
+void WebFormPeer::SetStayOnTop(bool stayOnTop)
+{
+    zelta_web_set_stay_on_top(id_, stayOnTop ? 1 : 0);
+}
+
+void WebFormPeer::SetScrollRange(int contentWidth, int contentHeight)
+{
+    zelta_web_set_scroll_range(id_, contentWidth, contentHeight);
+}
+
+void WebFormPeer::SetTabOrder(const std::vector<ControlPeer*>& controls)
+{
+    std::vector<int> ids;
+    for (ControlPeer* control : controls)
+        ids.push_back(static_cast<WebControlPeer*>(control)->Id());
+    zelta_web_set_tab_order(id_, ids.data(), static_cast<int>(ids.size()));
+}
+
+void WebFormPeer::Show()
+{
+    zelta_web_show_form(id_);
+}
+
+void WebFormPeer::Hide()
+{
+    zelta_web_hide_form(id_);
+}
+
+void WebFormPeer::BringToFront()
+{
+    zelta_web_bring_to_front(id_);
+}
+
+bool WebFormPeer::IsMinimized()
+{
+    return zelta_web_is_minimized(id_) != 0;
+}
+
+RgbImage WebFormPeer::CaptureClientArea()
+{
+    // FIXME: The page's pixels are read back by the browser tests from chromium's screenshots instead.
+    return {};
+}
+
+void WebFormPeer::OnEvent(WebEventType type, const std::int32_t* values, const std::string&)
+{
+    switch (type) {
+    case WebEventType::CloseAsked:
+        events_.CloseAsked();
+        break;
+    case WebEventType::Activated:
+        events_.Activated();
+        break;
+    case WebEventType::BoundsChanged:
+        events_.BoundsChanged({ values[0], values[1], values[2], values[3] });
+        break;
+    default:
+        break;
+    }
+}

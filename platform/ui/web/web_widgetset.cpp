@@ -1,0 +1,145 @@
+#include "platform/ui/web/web_widgetset.h"
+
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/web/web_control.h"
+#include "platform/ui/web/web_form.h"
+#include "platform/ui/web/web_message_box.h"
+#include "platform/ui/web/web_page.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+WebWidgetSet::WebWidgetSet() = default;
+
+WebWidgetSet::~WebWidgetSet()
+{
+    // The page shows that the program has ended and offers to start it again.
+    if (initialized_)
+        zelta_web_shutdown(0);
+}
+
+void WebWidgetSet::Initialize(const std::string& programName)
+{
+    programName_ = programName;
+    zelta_web_initialize();
+    initialized_ = true;
+}
+
+void WebWidgetSet::SetApplicationIcon(const std::vector<IconImage>&)
+{
+    // FIXME: The page's own icon (index.html) stands for the program icon; the windows' title bars show none.
+}
+
+std::unique_ptr<FormPeer> WebWidgetSet::CreateForm(FormEvents& events)
+{
+    return std::make_unique<WebFormPeer>(*this, events);
+}
+
+std::unique_ptr<ControlPeer> WebWidgetSet::CreateControl(ControlKind kind, FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<WebControlPeer>(*this, kind, static_cast<WebFormPeer&>(parent), events);
+}
+
+int WebWidgetSet::ScreenFontHeight(const TFont& font)
+{
+    // A CSS pixel is a pixel of a 96-dpi screen; the browser maps it to device pixels.
+    return font.Height;
+}
+
+int WebWidgetSet::TextHeight(const TFont& screenFont)
+{
+    return zelta_web_text_height(screenFont.Name.c_str(), screenFont.Height, screenFont.Bold ? 1 : 0);
+}
+
+TRect WebWidgetSet::MeasureText(const TFont& screenFont, const std::string& text, int maxWidth)
+{
+    int size[2] = { 0, 0 };
+    zelta_web_measure_text(
+        screenFont.Name.c_str(), screenFont.Height, screenFont.Bold ? 1 : 0, text.c_str(), maxWidth, size);
+    return { 0, 0, size[0], size[1] };
+}
+
+TColor WebWidgetSet::ResolveColor(TColor color)
+{
+    if (!IsSystemColor(color))
+        return color;
+    // The classic ("Windows Standard") scheme.
+    switch (color) {
+    case clBtnFace:
+        return 0xC0C0C0;
+    case clWindow:
+        return 0xFFFFFF;
+    default:
+        return 0x000000;
+    }
+}
+
+void WebWidgetSet::ShowMessageBox(MessageBoxKind kind, const std::string& text)
+{
+    WebMessageBox box(*this, kind, text);
+    box.Run();
+}
+
+void WebWidgetSet::Run()
+{
+    quit_ = false;
+    while (!quit_)
+        WaitAndDispatchOne();
+}
+
+void WebWidgetSet::ProcessMessages()
+{
+    WebEvent event;
+    while (!quit_ && zelta_web_take_event(&event))
+        Deliver(event);
+}
+
+void WebWidgetSet::WaitAndDispatchOne()
+{
+    WebEvent event;
+    zelta_web_wait_event(&event);
+    Deliver(event);
+}
+
+void WebWidgetSet::Deliver(WebEvent& event)
+{
+    std::string text;
+    if (event.Text) {
+        text = event.Text;
+        std::free(event.Text);
+        event.Text = nullptr;
+    }
+    if (event.Type == WebEventType::SettingsChanged) {
+        // The browser's language changed: the decimal separator is read again, as the desktop builds re-read the
+        // regional settings.
+        Dispatch([] { GetFormatSettings(); });
+        return;
+    }
+    auto found = targets_.find(event.Target);
+    // An event for a window or control that has gone since it was queued has nobody to go to.
+    if (found == targets_.end())
+        return;
+    WebEventTarget* target = found->second;
+    const std::int32_t* values = event.Values;
+    Dispatch([target, &event, values, &text] { target->OnEvent(event.Type, values, text); });
+}
+
+void WebWidgetSet::Dispatch(const std::function<void()>& handler)
+{
+    if (guard_) {
+        guard_->Dispatch(handler);
+        return;
+    }
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", programName_.c_str(), error.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unknown error in an event handler\n", programName_.c_str());
+    }
+}
+
+std::unique_ptr<WidgetSet> CreateWidgetSet()
+{
+    return std::make_unique<WebWidgetSet>();
+}

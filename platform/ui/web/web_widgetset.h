@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ui/web/web_event_loop.h"
+#include "platform/ui/widgetset.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The backend of the component layer in a web page (WebAssembly, emscripten): every window and control is an
+// element of the page (web_desktop.js); the program's event loop waits for the page's events with Asyncify, so a
+// modal box runs its own nested loop as on the desktop and ShowMessage returns only when the box is dismissed.
+class WebWidgetSet : public WidgetSet {
+public:
+    WebWidgetSet();
+    ~WebWidgetSet() override;
+
+    void Initialize(const std::string& programName) override;
+    void SetEventGuard(EventGuard* guard) override { guard_ = guard; }
+    void SetApplicationTitle(const std::string& title) override { title_ = title; }
+    void SetApplicationIcon(const std::vector<IconImage>& images) override;
+    std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override;
+    std::unique_ptr<ControlPeer> CreateControl(ControlKind kind, FormPeer& parent, ControlEvents& events) override;
+    int ScreenFontHeight(const TFont& font) override;
+    int TextHeight(const TFont& screenFont) override;
+    TRect MeasureText(const TFont& screenFont, const std::string& text, int maxWidth) override;
+    TColor ResolveColor(TColor color) override;
+    void ShowMessageBox(MessageBoxKind kind, const std::string& text) override;
+    void Run() override;
+    void Quit() override { quit_ = true; }
+    void ProcessMessages() override;
+
+    const std::string& Title() const { return title_; }
+    bool QuitRequested() const { return quit_; }
+    // Runs an event handler under the application's guard.
+    void Dispatch(const std::function<void()>& handler);
+
+    // Windows, controls and boxes register under the page's id while they exist.
+    void AddTarget(int id, WebEventTarget& target) { targets_[id] = &target; }
+    void RemoveTarget(int id) { targets_.erase(id); }
+    // Waits for one event of the page and hands it on.
+    void WaitAndDispatchOne();
+
+private:
+    void Deliver(WebEvent& event);
+
+    EventGuard* guard_ = nullptr;
+    bool initialized_ = false;
+    bool quit_ = false;
+    std::string programName_;
+    std::string title_;
+    std::unordered_map<int, WebEventTarget*> targets_;
+};
