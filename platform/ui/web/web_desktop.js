@@ -94,12 +94,15 @@ var ZeltaDesktop = (function () {
         return measureContext;
     }
 
-    // The line height of a font: its ascent and descent, rounded up to whole pixels.
+    // The line height of a font: its ascent and its descent, each rounded up to whole pixels, as the desktop's font
+    // rasteriser rounds them (Liberation Sans at 11 pixels: 10 + 3). The browser rounds the metrics it reports, so
+    // they are read at a hundred times the size.
     function textHeight(name, height, bold) {
         var c = context();
-        c.font = cssFont(name, height, bold);
+        c.font = cssFont(name, height * 100, bold);
         var m = c.measureText('Ág');
-        return Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+        var ascent = m.fontBoundingBoxAscent / 100, descent = m.fontBoundingBoxDescent / 100;
+        return Math.ceil(ascent - 0.005) + Math.ceil(descent - 0.005);
     }
 
     // Width and height of a text; with maxWidth > 0 each line is wrapped at word boundaries to fit.

@@ -1,0 +1,331 @@
+'use strict';
+// The end-to-end scenarios of the web build: the page in headless chromium, played with real key and mouse events,
+// judged by what the page shows (windows, boxes, fields) and by the pixels of its screenshots.
+const assert = require('assert/strict');
+const {
+    BoardCaption, HelpCaption, BoxCaption, GridEdges, Ring, BallMap, CentreMap, Fill, Silver, RingAfterCheck,
+    ComparePicture,
+} = require('./board_page');
+
+const Won = 'PARABÉNS VOCÊ ACABA DE GANHAR.';
+const Lost = 'NÃO FOI DESTA VEZ. TENTE NOVAMENTE.';
+const TotalWarning = 'VOCE ESTÁ USANDO NÚMEROS INCORRETOS OU REPETIDOS.';
+const ConversionError = 'ALGUM CAMPO ESTÁ VAZIO - PARA MAIORES DETALHES SOBRE O JOGO CLIQUE NO BOTÃO AJUDA.';
+const Typical = ['2', '7', '6', '9', '1', '4', '3', '8'];
+const Clear = new Array(16).fill('none');
+const Empty = new Array(8).fill('');
+
+async function ExpectRing(game, expected, when) {
+    const shot = await game.page.screenshot();
+    const colours = await game.ringColours(shot);
+    assert.deepEqual(colours, expected, `the markers ${when}: ${colours.join(' ')}; expected ${expected.join(' ')}`);
+}
+
+// Drags a window by its title bar, so that it no longer covers the board.
+async function MoveAside(game, window, dx, dy) {
+    const x = window.titleBar.left + 30, y = window.titleBar.top + 8;
+    await game.page.drag(x, y, x + dx, y + dy);
+    await game.settle();
+}
+
+async function ExpectBox(game, text, error, when) {
+    const box = await game.waitBox(when);
+    assert.equal(box.caption, BoxCaption, `the caption of ${when}`);
+    // A long text is wrapped at about half the screen's width, between words.
+    assert.equal(box.text.replace(/\n/g, ' '), text, `the text of ${when}`);
+    assert.equal(box.error, error, `the icon of ${when}`);
+    return box;
+}
+
+// From a field, Tabs wrap around the tab order back to "SOMAR"; Enter there runs the check.
+async function CheckFromField8(game) {
+    await game.page.press('Tab', 'Tab', 'Tab', 'Tab');
+    await game.settle();
+    assert.equal((await game.state()).focused, 'SOMAR', 'the focus after wrapping around the tab order');
+    await game.page.press('Enter');
+}
+
+// The checks whose boxes come one after another: the field texts typed with Tab from "SOMAR", the boxes in their
+// order (text, whether it is the error box), the fields and markers afterwards.
+const CheckCases = [
+    { name: 'losing_board', values: ['2', '7', '6', '9', '1', '4', '3', '9'],
+        boxes: [[TotalWarning, false], [Lost, false]], fields: ['2', '7', '6', '9', '1', '4', '3', '9'],
+        ring: RingAfterCheck(['2', '7', '6', '9', '1', '4', '3', '9']) },
+    { name: 'digit_five', values: ['2', '7', '5', '9', '1', '4', '3', '8'],
+        boxes: [[TotalWarning, false], ['NÃO UTILIZE O NÚMERO 5 (3º CAMPO).', false], [Lost, false]],
+        fields: ['2', '7', '0', '9', '1', '4', '3', '8'], ring: RingAfterCheck(['2', '7', '5', '9', '1', '4', '3', '8']) },
+    { name: 'empty_fields', values: Empty, boxes: [[ConversionError, true]], fields: Empty, ring: Clear },
+    { name: 'letters_are_capitals', values: ['a', '7', '6', '9', '1', '4', '3', '8'], boxes: [[ConversionError, true]],
+        fields: ['A', '7', '6', '9', '1', '4', '3', '8'], ring: Clear },
+    // In extended precision the left column misses 15 by 2^-50 and the right one passes it by as much.
+    { name: 'comma_square', lang: 'pt-BR', values: ['4,1', '6,7', '4,2', '5,1', '4,9', '5,8', '3,3', '5,9'],
+        boxes: [[Lost, false]], fields: ['4,1', '6,7', '4,2', '5,1', '4,9', '5,8', '3,3', '5,9'],
+        ring: ['green', 'red', 'green', 'red', 'green', 'green', 'green', 'green', 'green', 'red', 'green', 'red',
+            'green', 'green', 'green', 'green'] },
+    { name: 'comma_under_english', lang: 'en-US', values: ['4,1', '6,7', '4,2', '5,1', '4,9', '5,8', '3,3', '5,9'],
+        boxes: [[ConversionError, true]], fields: ['4,1', '6,7', '4,2', '5,1', '4,9', '5,8', '3,3', '5,9'],
+        ring: Clear },
+];
+
+async function RunCheckCase(game, testCase) {
+    await game.typeFields(testCase.values);
+    await CheckFromField8(game);
+    for (const [index, [text, error]] of testCase.boxes.entries()) {
+        await ExpectBox(game, text, error, `box ${index + 1}`);
+        // Esc dismisses a box as Enter does.
+        await game.page.press(index % 2 ? 'Escape' : 'Enter');
+        await game.page.waitFor(`![...document.querySelectorAll('.zw-box .zw-box-text')].some((t) =>
+            t.textContent.replace(/\\n/g, ' ') === ${JSON.stringify(text)})`, `box ${index + 1} to go`);
+        await game.settle();
+    }
+    await game.waitNoBox('the last box to go');
+    await game.settle();
+    const state = await game.state();
+    assert.deepEqual(state.fields, testCase.fields, 'the fields after the check');
+    await ExpectRing(game, testCase.ring, 'after the check');
+    assert.equal(state.focused, 'SOMAR', 'the focus after the boxes');
+}
+
+const Scenarios = {};
+
+for (const testCase of CheckCases)
+    Scenarios[testCase.name] = { lang: testCase.lang, run: (game) => RunCheckCase(game, testCase) };
+
+// The typical game won with the keyboard alone; the board takes no input while the closing message is open.
+Scenarios.typical_game = {
+    run: async (game) => {
+        let state = await game.state();
+        assert.equal(state.focused, 'SOMAR', 'the focus at start-up');
+        assert.deepEqual(state.fields, Empty, 'the fields at start-up');
+        await ExpectRing(game, Clear, 'at start-up');
+        await game.typeFields(Typical);
+        await CheckFromField8(game);
+        const box = await ExpectBox(game, Won, false, 'the closing message');
+        await MoveAside(game, box, 0, 250);
+        const won = new Array(16).fill('blue');
+        await ExpectRing(game, won, 'behind the closing message');
+        // The box is modal: a click on "REINICIAR" and typing do nothing while it is open.
+        await game.clickButton('REINICIAR');
+        await game.page.type('9');
+        await game.settle();
+        state = await game.state();
+        assert.deepEqual(state.fields, Typical, 'the fields after a click on REINICIAR while the box was open');
+        await ExpectRing(game, won, 'after a click on REINICIAR while the box was open');
+        await game.page.press('Enter');
+        await game.waitNoBox('the closing message to go');
+        await game.settle();
+        await ExpectRing(game, won, 'after the closing message');
+        state = await game.state();
+        assert.equal(state.focused, 'SOMAR', 'the focus after the closing message');
+        // Nine Tabs reach "REINICIAR"; Space presses it.
+        await game.page.press('Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', ' ');
+        await game.settle();
+        state = await game.state();
+        assert.equal(state.focused, 'REINICIAR', 'the focus after the reset');
+        assert.deepEqual(state.fields, Empty, 'the fields after the reset');
+        await ExpectRing(game, Clear, 'after the reset');
+        // Shift+Tab goes back; Tab into a field selects its text, so typing replaces it.
+        await game.page.press('Tab', 'Tab', 'Tab', 'Tab');
+        await game.page.type('12');
+        await game.page.pressShifted('Tab');
+        await game.page.press('Tab');
+        await game.settle();
+        state = await game.state();
+        assert.equal(state.focused, 'field 1', 'the focus after Shift+Tab and Tab');
+        assert.deepEqual(state.selection, [0, 2], 'the selection of field 1 after Tab');
+        await game.page.type('3');
+        await game.page.press('Enter');
+        await game.settle();
+        state = await game.state();
+        assert.equal(state.fields[0], '3', 'field 1 after typing over its selection');
+        assert.ok(!state.windows.some((w) => w.box), 'Enter in a field does nothing');
+    },
+};
+
+// The language changes while the page is open: the next check reads the new decimal separator.
+Scenarios.language_change = {
+    lang: 'en-US',
+    run: async (game) => {
+        await game.page.session.send('Emulation.setUserAgentOverride',
+            { userAgent: await game.page.evaluate('navigator.userAgent'), acceptLanguage: 'pt-BR' });
+        assert.equal(await game.page.evaluate('navigator.language'), 'pt-BR', 'the language after the change');
+        // The browser fires languagechange when its user changes the language; the override does not.
+        await game.page.evaluate(`window.dispatchEvent(new Event('languagechange')), 1`);
+        await RunCheckCase(game, CheckCases.find((c) => c.name === 'comma_square'));
+    },
+};
+
+// The help window: opened once by two presses, the focus on "FECHAR", its text, Enter closes it; moved, closed and
+// reopened where it was; resized smaller than its contents it scrolls. The about window stays above the board and
+// goes below a box while one is open.
+Scenarios.help_and_about = {
+    run: async (game) => {
+        await game.clickButton('AJUDA');
+        await game.page.waitFor(`document.activeElement && document.activeElement.textContent === 'FECHAR'`,
+            'the focus on FECHAR');
+        // The help window covers the board's buttons until it is moved aside; then AJUDA again only raises it.
+        await MoveAside(game, await game.window(HelpCaption), 0, 280);
+        await game.clickButton('AJUDA');
+        await game.page.waitFor(`document.activeElement && document.activeElement.textContent === 'FECHAR'`,
+            'the focus on FECHAR after the second press');
+        let state = await game.state();
+        const helps = state.windows.filter((w) => w.caption === HelpCaption);
+        assert.equal(helps.length, 1, 'help windows after two presses of AJUDA');
+        const help = helps[0];
+        assert.ok(help.active, 'the help window is active after the second press');
+        assert.equal(help.outer.width, 509, 'the help window\'s outer width');
+        assert.equal(help.outer.height, 287, 'the help window\'s outer height');
+        const text = help.labels[0].split('\n');
+        assert.equal(text.length, 14, 'lines of the help text');
+        assert.equal(text[0], 'Organize os números: 1, 2, 3, 4, 6, 7, 8 E 9 nos campos disponíveis, de forma que a ');
+        assert.equal(text[3], 'Coloque os números em qualquer posição e clique no botão "SOMAR", para verificar');
+        assert.equal(text[13], 'KTR - ZELTA GAME - 1.0');
+        await game.page.press('Enter');
+        await game.settle();
+        assert.equal(await game.window(HelpCaption), null, 'the help window after Enter');
+
+        // Moved by its title bar, closed with the close box, reopened at the same place.
+        await game.clickButton('AJUDA');
+        await game.settle();
+        let opened = await game.window(HelpCaption);
+        const grip = { x: opened.titleBar.left + 60, y: opened.titleBar.top + 8 };
+        await game.page.drag(grip.x, grip.y, grip.x - 40, grip.y - 230);
+        await game.settle();
+        const moved = await game.window(HelpCaption);
+        assert.equal(moved.outer.left, opened.outer.left - 40, 'the help window\'s left after the move');
+        assert.equal(moved.outer.top, opened.outer.top - 230, 'the help window\'s top after the move');
+        await game.page.click(moved.closeBox.left + 8, moved.closeBox.top + 7);
+        await game.settle();
+        assert.equal(await game.window(HelpCaption), null, 'the help window after its close box');
+        await game.clickButton('AJUDA');
+        await game.settle();
+        opened = await game.window(HelpCaption);
+        assert.deepEqual(opened.outer, moved.outer, 'the help window reopened');
+        // Made smaller than its contents by the frame's corner, it shows scroll bars.
+        const corner = { x: opened.outer.left + opened.outer.width - 2, y: opened.outer.top + opened.outer.height - 2 };
+        await game.page.drag(corner.x, corner.y, corner.x - 200, corner.y - 100);
+        await game.settle();
+        const smaller = await game.window(HelpCaption);
+        assert.equal(smaller.outer.width, opened.outer.width - 200, 'the help window\'s width after resizing');
+        assert.deepEqual(smaller.scrolls, { x: true, y: true }, 'the help window\'s scroll bars when smaller');
+
+        // The about window: above the board even when the board is active.
+        await game.clickButton('SOBRE');
+        await game.settle();
+        // Moved aside, it no longer covers the board, which then takes a click.
+        await MoveAside(game, (await game.state()).windows.find((w) => w.caption !== BoardCaption
+            && w.caption !== HelpCaption && !w.box), 300, 0);
+        const board = await game.board();
+        await game.clickAt(board.client, 5, 250);
+        await game.settle();
+        state = await game.state();
+        const about = state.windows.find((w) => w.caption !== BoardCaption && w.caption !== HelpCaption && !w.box);
+        assert.ok(about, 'the about window is shown');
+        assert.equal(about.client.width, 379, 'the about window\'s client width');
+        assert.equal(about.client.height, 365, 'the about window\'s client height');
+        assert.ok(state.windows.find((w) => w.caption === BoardCaption).active, 'the board is active after a click');
+        assert.ok(about.z > state.windows.find((w) => w.caption === BoardCaption).z, 'the about window above the board');
+        // A box goes above it; the about window is at the ordinary level meanwhile and back on top afterwards.
+        await game.page.press('Tab');
+        await game.clickButton('SOMAR');
+        const box = await ExpectBox(game, ConversionError, true, 'the error box of the empty fields');
+        state = await game.state();
+        const lowered = state.windows.find((w) => w.caption === about.caption);
+        assert.ok(box.z > lowered.z, 'the box above the about window');
+        assert.ok(lowered.z < 100000, 'the about window at the ordinary level while the box is open');
+        await game.page.press('Escape');
+        await game.waitNoBox('the error box to go');
+        await game.settle();
+        state = await game.state();
+        assert.ok(state.windows.find((w) => w.caption === about.caption).z >= 100000, 'the about window on top again');
+        // Enter and Esc do nothing in the about window; its close box hides it.
+        const aboutNow = state.windows.find((w) => w.caption === about.caption);
+        await game.clickAt(aboutNow.client, 10, 200);
+        await game.page.press('Enter', 'Escape');
+        await game.settle();
+        state = await game.state();
+        assert.ok(state.windows.some((w) => w.caption === about.caption), 'the about window after Enter and Esc');
+        assert.ok(!state.windows.some((w) => w.box), 'no box after Enter and Esc in the about window');
+        await game.page.click(aboutNow.closeBox.left + 8, aboutNow.closeBox.top + 7);
+        await game.settle();
+        state = await game.state();
+        assert.ok(!state.windows.some((w) => w.caption === about.caption), 'the about window after its close box');
+    },
+};
+
+// Closing the board ends the game, even with the help window open; the page says so and starts a new game.
+Scenarios.close_ends_game = {
+    run: async (game) => {
+        await game.typeFields(['2']);
+        await game.clickButton('AJUDA');
+        await game.settle();
+        await MoveAside(game, await game.window(HelpCaption), 0, 280);
+        const board = await game.board();
+        await game.page.click(board.closeBox.left + 8, board.closeBox.top + 7);
+        await game.page.waitFor('window.zeltaPage.ended', 'the end of the game');
+        let state = await game.state();
+        assert.equal(state.windows.length, 0, 'windows after the board was closed');
+        assert.ok(await game.page.evaluate(`!document.getElementById('ended').hidden`), 'the page shows the end');
+        await game.page.evaluate(`document.getElementById('start-again').click(), 1`);
+        await game.open();
+        state = await game.state();
+        assert.deepEqual(state.fields, Empty, 'the fields of the new game');
+        assert.equal(state.focused, 'SOMAR', 'the focus in the new game');
+        assert.deepEqual(state.errors, [], 'errors on the page');
+    },
+};
+
+// The pictures pixel for pixel at device scale 1 and 2: red and green markers of a losing board, blue ones of a won
+// board, the centre plate; the rest of each marker's box shows the window's silver.
+for (const scale of [1, 2]) {
+    Scenarios[`pixels_at_scale_${scale}`] = {
+        scale,
+        run: async (game) => {
+            // Each check starts with the focus on "SOMAR", where the boxes of the one before leave it.
+            const check = async (values, closing) => {
+                await game.typeFields(values);
+                await CheckFromField8(game);
+                for (;;) {
+                    const box = await game.waitBox('a box of the check');
+                    await game.page.press('Enter');
+                    await game.page.waitFor(`!document.querySelector('.zw-box') || document.querySelector(
+                        '.zw-box .zw-box-text').textContent !== ${JSON.stringify(box.text)}`, 'the box to go');
+                    await game.settle();
+                    if (box.text === closing)
+                        break;
+                }
+                await game.waitNoBox('the boxes to go');
+                await game.settle();
+            };
+            const judge = async (expected) => {
+                const shot = await game.page.screenshot();
+                assert.equal(shot.width, 1024 * scale, 'the screenshot\'s width in device pixels');
+                const board = await game.board();
+                const colours = await game.ringColours(shot);
+                assert.deepEqual(colours, expected, 'the markers');
+                Ring.forEach(([column, row], index) => {
+                    const box = { left: board.client.left + GridEdges[column], top: board.client.top + GridEdges[row] };
+                    const ball = { left: box.left + 5, top: box.top + 5 };
+                    const faults = ComparePicture(shot, scale, ball, BallMap,
+                        { '.': [0xbf, 0xbf, 0xbf], X: [0, 0, 0], o: Fill[expected[index]] });
+                    assert.deepEqual(faults, [], `the ${expected[index]} marker at ring position ${index}`);
+                    // Five rows above the ball, as wide as the ball (the fields' frames touch the box's edges).
+                    const above = new Array(5).fill('SSSSSSSSSSS');
+                    assert.deepEqual(ComparePicture(shot, scale, { left: ball.left, top: box.top }, above,
+                        { S: Silver }), [],
+                        `the silver above the marker at ring position ${index}`);
+                });
+                const centre = { left: board.client.left + 60, top: board.client.top + 60 };
+                assert.deepEqual(ComparePicture(shot, scale, centre, CentreMap,
+                    { X: [0, 0, 0], '.': [0xff, 0xff, 0xff] }), [], 'the centre plate');
+            };
+            assert.equal(await game.page.evaluate('devicePixelRatio'), scale, 'the device pixel ratio');
+            await check(['2', '7', '6', '9', '1', '4', '3', '9'], Lost);
+            await judge(RingAfterCheck(['2', '7', '6', '9', '1', '4', '3', '9']));
+            await check(Typical, Won);
+            await judge(new Array(16).fill('blue'));
+        },
+    };
+}
+
+module.exports = { Scenarios };
