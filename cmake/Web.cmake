@@ -4,6 +4,10 @@ add_compile_options(-fexceptions)
 # emcc's JavaScript optimiser needs acorn, which Debian ships as node-acorn under /usr/share/nodejs.
 set(ZELTA_NODE_PATH /usr/share/nodejs CACHE PATH "Where node finds Debian's node modules (node-acorn, node-ws)")
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${ZELTA_NODE_PATH})
+# The test programs run under node as it is, without the thread flag of emscripten's toolchain file (which newer
+# node refuses).
+find_program(ZELTA_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELTA_NODE})
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # zelta_web_program(<target>): the game for a web page, a module factory createZeltaGame() in <target>.js beside

@@ -1,5 +1,6 @@
-# GoogleTest for the Windows build: Debian's googletest package ships its sources in /usr/src/googletest; they are
-# built here with the cross compiler, and the targets get the names that find_package(GTest) gives on Linux.
+# GoogleTest for the cross builds (Windows, web): Debian's googletest package ships its sources in
+# /usr/src/googletest; they are built here with the cross compiler, and the targets get the names that
+# find_package(GTest) gives on Linux.
 set(ZELTA_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources (Debian package googletest)")
 if(NOT EXISTS "${ZELTA_GOOGLETEST_SOURCE}/CMakeLists.txt")
   message(FATAL_ERROR "No GoogleTest sources in ${ZELTA_GOOGLETEST_SOURCE}: run tools/install-deps.sh windows")

@@ -6,6 +6,7 @@
 #   tools/install-deps.sh package what building the Debian package needs
 #   tools/install-deps.sh arm64   what the 64-bit ARM cross build, its package and its tests under qemu-user need
 #                                 (adds the arm64 architecture)
+#   tools/install-deps.sh web     what the web build (emscripten) and its tests in headless chromium need
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev libxcursor-dev libxinerama-dev fonts-liberation fonts-wine
@@ -20,6 +21,7 @@ package_packages=("${build_packages[@]}" dpkg-dev)
 arm64_packages=(cmake make dpkg-dev file g++-aarch64-linux-gnu qemu-user-static libfltk1.3-dev:arm64 libfontconfig-dev:arm64
     libxft-dev:arm64 libxcursor-dev:arm64 libxinerama-dev:arm64 libpng-dev:arm64 libcairo2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
     fonts-liberation fonts-wine locales)
+web_packages=(cmake make emscripten node-acorn node-ws googletest fonts-liberation chromium)
 windows_packages=(cmake make g++-mingw-w64-i686 googletest wine wine32:i386 xvfb xauth xdotool x11-utils imagemagick
     fonts-wine)
 
@@ -29,8 +31,9 @@ test) wanted=("${test_packages[@]}") ;;
 windows) wanted=("${windows_packages[@]}") ;;
 package) wanted=("${package_packages[@]}") ;;
 arm64) wanted=("${arm64_packages[@]}") ;;
+web) wanted=("${web_packages[@]}") ;;
 *)
-    echo "usage: $0 build|test|windows|package|arm64" >&2
+    echo "usage: $0 build|test|windows|package|arm64|web" >&2
     exit 2
     ;;
 esac

@@ -8,7 +8,9 @@
 #      share (tools/run-differential.sh, on the build of step 1; the long run is that script on its own);
 #   5. the Windows build and its tests under Wine (tools/test-windows.sh, build-windows-test/);
 #   6. the 64-bit ARM cross build, its unit tests and two end-to-end scenarios under qemu-user, and its Debian
-#      package (tools/test-arm64.sh, build-arm64-test/).
+#      package (tools/test-arm64.sh, build-arm64-test/);
+#   7. the web build: its unit tests under node, its scenarios in headless chromium (tools/test-web.sh,
+#      build-web-test/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
@@ -45,5 +47,8 @@ tools/test-windows.sh "$(pwd)/build-test/tests/e2e/zelta-window-probe"
 
 step "The 64-bit ARM build under qemu-user"
 tools/test-arm64.sh "$(pwd)/build-test/tests/e2e/zelta-window-probe"
+
+step "The web build in headless chromium"
+tools/test-web.sh
 
 step "All tests passed"

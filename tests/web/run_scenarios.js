@@ -5,7 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const { Browser } = require('./devtools_driver');
-const { Serve } = require('./static_server');
+const { Serve } = require('../../tools/serve-web');
 const { BoardPage } = require('./board_page');
 const { Scenarios } = require('./scenarios');
 

@@ -46,11 +46,11 @@ function Serve(folder, port = 0, host = '127.0.0.1') {
 
 module.exports = { Serve };
 
-// node static_server.js FOLDER [PORT]: serves until stopped and prints the address.
+// node tools/serve-web.js FOLDER [PORT]: serves until stopped and prints the address.
 if (require.main === module) {
     const folder = process.argv[2];
     if (!folder || !fs.existsSync(path.join(folder, 'index.html'))) {
-        console.error(`usage: node static_server.js FOLDER [PORT] (FOLDER holds index.html)`);
+        console.error(`usage: node tools/serve-web.js FOLDER [PORT] (FOLDER holds index.html)`);
         process.exit(2);
     }
     Serve(folder, Number(process.argv[3] || 8080)).then((server) => {

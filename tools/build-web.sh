@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the game for a web page with Debian's emscripten (build-web/, Release) and puts the page in out/web/:
+# index.html, ktr-zelta.js, ktr-zelta.wasm and what the page loads. Any static web server serves that folder;
+# tools/run-web.sh serves it on this machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh web
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_TESTS=OFF >/dev/null
+cmake --build build-web --parallel "$(nproc)"
+rm -rf out/web
+mkdir -p out/web
+cp build-web/app/{index.html,page.js,page.css,ktr-zelta.js,ktr-zelta.wasm,LiberationSans-Regular.ttf,LiberationSans-Bold.ttf} \
+    out/web/
+echo "out/web/: $(du -sh out/web | cut -f1), ktr-zelta.wasm $(stat -c %s out/web/ktr-zelta.wasm) bytes"

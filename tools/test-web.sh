@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The web build and its tests (build-web-test/): the unit tests compiled to WebAssembly and run by node, and the
+# end-to-end scenarios played on the page in Debian's headless chromium (tests/web/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh web
+emcmake cmake -S . -B build-web-test -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web-test --parallel "$(nproc)"
+ctest --test-dir build-web-test --output-on-failure --timeout 300 --parallel "$(nproc)"
+echo "ktr-zelta.wasm: $(stat -c %s build-web-test/app/ktr-zelta.wasm) bytes"
