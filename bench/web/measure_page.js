@@ -1,0 +1,67 @@
+'use strict';
+// node measure_page.js WEB_FOLDER [RUNS]: the web build's start-up and check latency in headless chromium, as a
+// player meets them. Start-up: from the start of the page's navigation (the browser's cache off, so every run
+// fetches and compiles ktr-zelta.wasm) until the frame after the board window was shown has been painted. Check
+// latency: from the Enter key on "SOMAR" (the key event's time) until the frame with the closing message has been
+// painted, on the typical board. Prints medians; asserts nothing.
+const path = require('path');
+const { Browser } = require('../../tests/web/devtools_driver');
+const { Serve } = require('../../tools/serve-web');
+const { BoardPage } = require('../../tests/web/board_page');
+
+function Median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+async function Main() {
+    const folder = path.resolve(process.argv[2]);
+    const runs = Number(process.argv[3] || 11);
+    const server = await Serve(folder);
+    const url = `http://127.0.0.1:${server.address().port}/`;
+    const browser = await Browser.launch({ lang: 'en-US' });
+    try {
+        const page = await browser.newPage(1);
+        await page.session.send('Network.enable');
+        await page.session.send('Network.setCacheDisabled', { cacheDisabled: true });
+        const game = new BoardPage(page, url);
+        const painted = [];
+        const checks = [];
+        for (let run = 0; run <= runs; ++run) {
+            await game.open();
+            const time = await page.evaluate('window.zeltaPage.module.zeltaDesktop.timings.firstWindowPainted');
+            if (run > 0) // the first run warms the browser up
+                painted.push(time);
+        }
+        await page.evaluate(`window.enterTimes = []; document.addEventListener('keydown', (e) => {
+            if (e.key === 'Enter') window.enterTimes.push(e.timeStamp); }, true), 1`);
+        await game.typeFields(['2', '7', '6', '9', '1', '4', '3', '8']);
+        await page.press('Tab', 'Tab', 'Tab', 'Tab');
+        for (let run = 0; run <= runs; ++run) {
+            await page.press('Enter');
+            await game.waitBox('the closing message');
+            await page.waitFor('window.zeltaPage.module.zeltaDesktop.timings.boxShown.length > ' + run, 'its paint');
+            await page.press('Enter');
+            await game.waitNoBox('the closing message to go');
+            await game.settle();
+        }
+        const times = await page.evaluate(`JSON.stringify({ keys: window.enterTimes,
+            boxes: window.zeltaPage.module.zeltaDesktop.timings.boxShown })`);
+        const { keys, boxes } = JSON.parse(times);
+        for (let run = 1; run <= runs; ++run)
+            checks.push({ shown: boxes[run].shown - keys[2 * run], painted: boxes[run].painted - keys[2 * run] });
+        console.log(`web_startup_painted_ms ${Median(painted).toFixed(1)} (median of ${runs}, min `
+            + `${Math.min(...painted).toFixed(1)}, max ${Math.max(...painted).toFixed(1)})`);
+        console.log(`web_check_box_shown_ms ${Median(checks.map((c) => c.shown)).toFixed(2)} (median of ${runs})`);
+        console.log(`web_check_box_painted_ms ${Median(checks.map((c) => c.painted)).toFixed(2)} (median of ${runs})`);
+    } finally {
+        await browser.close();
+        server.close();
+    }
+}
+
+Main().catch((error) => {
+    console.error(`measure_page: ${error.message}`);
+    process.exit(1);
+});

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The web build beside the Linux build, in one run: the start-up until the board window is painted (Linux: the
+# start-up benchmark's probe on a private Xvfb; web: page navigation in headless chromium until the frame with the
+# board has been painted), the check's cost in the program (the same timing loop, natively and in WebAssembly
+# under node), the web page's check latency (Enter on "SOMAR" until the closing message is painted), and the sizes.
+# It prints figures and asserts nothing.
+#   tools/bench-web.sh [RUNS]     (11 runs unless given; build-bench/ and build-web-bench/ are Release builds)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-11}
+
+tools/install-deps.sh test
+tools/install-deps.sh web
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF >/dev/null
+cmake --build build-bench --parallel "$(nproc)" --target zelta-startup-probe ktr-zelta zelta-check-timing >/dev/null
+emcmake cmake -S . -B build-web-bench -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF \
+    >/dev/null
+cmake --build build-web-bench --parallel "$(nproc)" --target ktr-zelta zelta_web_page zelta-check-timing >/dev/null
+
+printf '\n=== Linux (FLTK on Xvfb)\n'
+tools/with-xvfb.sh bench/startup/measure.sh "$runs" "$PWD/build-bench/bench/startup/zelta-startup-probe" \
+    "ktr-zelta=$PWD/build-bench/app/ktr-zelta" | sed -n '/^Start-up/,/^$/p;/^program/,/^ktr-zelta/p'
+build-bench/bench/web/zelta-check-timing
+
+printf '\n=== Web (WebAssembly in headless chromium)\n'
+NODE_PATH=/usr/share/nodejs node bench/web/measure_page.js build-web-bench/app "$runs"
+node build-web-bench/bench/web/zelta-check-timing.js
+printf 'ktr-zelta.wasm %s bytes, ktr-zelta.js %s bytes, gzip -9 of the .wasm %s bytes\n' \
+    "$(stat -c %s build-web-bench/app/ktr-zelta.wasm)" "$(stat -c %s build-web-bench/app/ktr-zelta.js)" \
+    "$(gzip -9c build-web-bench/app/ktr-zelta.wasm | wc -c)"
