@@ -44,7 +44,8 @@ const PageState = `(() => {
         text: w.classList.contains('zw-box') ? w.querySelector('.zw-box-text').textContent : null,
         active: w.classList.contains('zw-active'), z: Number(w.style.zIndex), outer: rect(w),
         client: rect(w.querySelector('.zw-client')),
-        titleBar: rect(w.querySelector('.zw-titlebar')), closeBox: rect(w.querySelector('.zw-closebox')),
+        titleBar: rect(w.querySelector('.zw-titlebar')), closeBox: rect(w.querySelector('.zw-closebox:last-child')),
+        minimizeBox: rect(w.querySelector('.zw-titlebox')), minimized: w.classList.contains('zw-minimized'),
         labels: [...w.querySelectorAll('.zw-client > .zw-label')].map((l) => l.textContent),
         scrolls: (() => { const c = w.querySelector('.zw-client'); return { x: c.scrollWidth > c.clientWidth,
             y: c.scrollHeight > c.clientHeight }; })() }));

@@ -209,6 +209,22 @@ Scenarios.help_and_about = {
         assert.equal(smaller.outer.width, opened.outer.width - 200, 'the help window\'s width after resizing');
         assert.deepEqual(smaller.scrolls, { x: true, y: true }, 'the help window\'s scroll bars when smaller');
 
+        // Minimised, it stays minimised when AJUDA is pressed again; its box restores it as it was.
+        await game.page.click(smaller.minimizeBox.left + 8, smaller.minimizeBox.top + 7);
+        await game.settle();
+        assert.ok((await game.window(HelpCaption)).minimized, 'the help window after its minimise box');
+        await game.clickButton('AJUDA');
+        await game.settle();
+        const minimized = await game.window(HelpCaption);
+        assert.ok(minimized.minimized, 'the minimised help window after AJUDA');
+        await game.page.click(minimized.minimizeBox.left + 8, minimized.minimizeBox.top + 7);
+        await game.settle();
+        const restored = await game.window(HelpCaption);
+        assert.ok(!restored.minimized, 'the help window after its restore box');
+        assert.deepEqual(restored.outer, smaller.outer, 'the restored help window');
+        await game.page.press('Enter');
+        await game.settle();
+
         // The about window: above the board even when the board is active.
         await game.clickButton('SOBRE');
         await game.settle();

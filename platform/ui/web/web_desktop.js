@@ -36,6 +36,7 @@ var ZeltaDesktop = (function () {
     var modalBox = null;
     var measureContext = null;
     var pictures = [];
+    var icons = []; // the program icon's true-colour images: { width, height, rgba }
     var timings = { firstWindowShown: null, firstWindowPainted: null, boxShown: [] };
 
     function post(type, target, values, text) {
@@ -160,7 +161,10 @@ var ZeltaDesktop = (function () {
         form.root.tabIndex = -1;
         form.root.style.display = 'none';
         form.titleBar = element('div', 'zw-titlebar', form.root);
+        form.iconCanvas = element('canvas', 'zw-titleicon', form.titleBar);
         form.captionText = element('span', 'zw-caption', form.titleBar);
+        form.minimizeButton = titleBox(form, MinimizeGlyph, function () { setMinimized(form, !form.minimized); });
+        form.maximizeButton = titleBox(form, MaximizeGlyph, function () { setMaximized(form, !form.maximized); });
         form.closeButton = element('div', 'zw-closebox', form.titleBar);
         form.closeButton.title = '';
         drawCloseGlyph(element('canvas', 'zw-closeglyph', form.closeButton));
@@ -180,6 +184,14 @@ var ZeltaDesktop = (function () {
             window.addEventListener('mouseup', up, true);
         });
         form.titleBar.addEventListener('pointerdown', function (event) { startMove(form, event); });
+        form.titleBar.addEventListener('dblclick', function () {
+            if (modalBox)
+                return;
+            if (form.minimized)
+                setMinimized(form, false);
+            else if (form.maximizeBox)
+                setMaximized(form, !form.maximized);
+        });
         form.root.addEventListener('pointerdown', function (event) { startResize(form, event); });
         form.root.addEventListener('pointermove', function (event) { resizeCursor(form, event); });
         form.root.addEventListener('mousedown', function (event) {
@@ -207,6 +219,77 @@ var ZeltaDesktop = (function () {
         return id;
     }
 
+    var MinimizeGlyph = ['......', '......', '......', '......', '......', 'XXXXXX', 'XXXXXX'];
+    var MaximizeGlyph = ['XXXXXXXXX', 'XXXXXXXXX', 'X.......X', 'X.......X', 'X.......X', 'X.......X', 'X.......X',
+        'X.......X', 'XXXXXXXXX'];
+    var RestoreGlyph = ['..XXXXXX', '..XXXXXX', '..X....X', 'XXXXXX.X', 'XXXXXX.X', 'X....XXX', 'X....X..', 'X....X..',
+        'XXXXXX..'];
+
+    // A box of the title bar beside the close box (minimise, maximise): pressed by the mouse, it acts when released
+    // over it.
+    function titleBox(form, glyph, action) {
+        var box = element('div', 'zw-closebox zw-titlebox', form.titleBar);
+        var canvas = element('canvas', 'zw-closeglyph', box);
+        drawPattern(canvas, glyph, { X: [0, 0, 0] });
+        box.addEventListener('mousedown', function (event) {
+            event.preventDefault();
+            event.stopPropagation();
+            if (modalBox)
+                return;
+            box.classList.add('zw-pressed');
+            var up = function (upEvent) {
+                window.removeEventListener('mouseup', up, true);
+                box.classList.remove('zw-pressed');
+                if (box.contains(upEvent.target))
+                    action();
+            };
+            window.addEventListener('mouseup', up, true);
+        });
+        box.glyph = canvas;
+        return box;
+    }
+
+    // A minimised window shrinks to its title bar at the bottom-left corner of the screen; restored, it is where
+    // and as large as it was.
+    function setMinimized(form, minimized) {
+        form.minimized = minimized;
+        form.root.classList.toggle('zw-minimized', minimized);
+        drawPattern(form.minimizeButton.glyph, minimized ? RestoreGlyph : MinimizeGlyph, { X: [0, 0, 0] });
+        layoutForm(form);
+        if (minimized && activeForm === form) {
+            form.root.classList.remove('zw-active');
+            activeForm = null;
+            var next = topmostForm(form);
+            if (next)
+                activate(next, true);
+        } else if (!minimized) {
+            activate(form, true);
+        }
+    }
+
+    // A maximised window fills the screen; restored, it is where and as large as it was.
+    function setMaximized(form, maximized) {
+        if (maximized)
+            form.restored = { left: form.left, top: form.top, width: form.clientWidth, height: form.clientHeight };
+        form.maximized = maximized;
+        var frame = frameOf(form);
+        if (maximized) {
+            var size = screenSize();
+            form.left = frame;
+            form.top = frame + CaptionHeight + CaptionGap;
+            form.clientWidth = size.width - 2 * frame;
+            form.clientHeight = size.height - 2 * frame - CaptionHeight - CaptionGap;
+        } else if (form.restored) {
+            form.left = form.restored.left;
+            form.top = form.restored.top;
+            form.clientWidth = form.restored.width;
+            form.clientHeight = form.restored.height;
+        }
+        drawPattern(form.maximizeButton.glyph, maximized ? RestoreGlyph : MaximizeGlyph, { X: [0, 0, 0] });
+        layoutForm(form);
+        reportBounds(form);
+    }
+
     function drawCloseGlyph(canvas) {
         // The classic close glyph: a black cross 8 x 7 pixels, two pixels wide.
         var rows = ['XX....XX', '.XX..XX.', '..XXXX..', '...XX...', '..XXXX..', '.XX..XX.', 'XX....XX'];
@@ -223,7 +306,16 @@ var ZeltaDesktop = (function () {
         form.titleBar.style.marginBottom = CaptionGap + 'px';
         form.root.style.left = (form.left - frame) + 'px';
         form.root.style.top = (form.top - frame - CaptionHeight - CaptionGap) + 'px';
+        if (form.minimized) {
+            form.root.style.width = '160px';
+            form.root.style.left = '0px';
+            form.root.style.top = (screenSize().height - CaptionHeight - 2 * frame) + 'px';
+        }
+        form.client.style.display = form.minimized ? 'none' : '';
+        form.titleBar.style.marginBottom = form.minimized ? '0px' : CaptionGap + 'px';
         form.closeButton.style.display = form.closeBox ? '' : 'none';
+        form.minimizeButton.style.display = form.minimizeBox ? '' : 'none';
+        form.maximizeButton.style.display = form.maximizeBox ? '' : 'none';
         form.root.classList.toggle('zw-sizeable', form.sizeable);
         updateScrolling(form);
     }
@@ -240,11 +332,69 @@ var ZeltaDesktop = (function () {
         form.root.setAttribute('aria-label', caption);
     }
 
-    function setBorder(id, sizeable, closeBox) {
+    // A dialog frame has no icon in its title bar; an ordinary window with a window menu shows the program icon.
+    function setBorder(id, sizeable, closeBox, menuIcon, minimizeBox, maximizeBox) {
         var form = objects[id];
         form.sizeable = sizeable;
         form.closeBox = closeBox;
+        form.menuIcon = menuIcon;
+        form.minimizeBox = minimizeBox;
+        form.maximizeBox = maximizeBox;
+        drawTitleIcon(form);
         layoutForm(form);
+    }
+
+    function drawTitleIcon(form) {
+        var icon = iconOfSize(16);
+        form.iconCanvas.style.display = form.menuIcon && icon ? '' : 'none';
+        if (form.menuIcon && icon)
+            drawRgba(form.iconCanvas, icon);
+    }
+
+    function iconOfSize(size) {
+        var best = null;
+        icons.forEach(function (icon) {
+            if (!best || Math.abs(icon.width - size) < Math.abs(best.width - size))
+                best = icon;
+        });
+        return best;
+    }
+
+    function drawRgba(canvas, icon) {
+        var scale = window.devicePixelRatio || 1;
+        canvas.style.width = icon.width + 'px';
+        canvas.style.height = icon.height + 'px';
+        canvas.width = Math.round(icon.width * scale);
+        canvas.height = Math.round(icon.height * scale);
+        var source = document.createElement('canvas');
+        source.width = icon.width;
+        source.height = icon.height;
+        source.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(icon.rgba), icon.width,
+            icon.height), 0, 0);
+        var g = canvas.getContext('2d');
+        g.imageSmoothingEnabled = false;
+        g.drawImage(source, 0, 0, canvas.width, canvas.height);
+    }
+
+    // The program icon: in the title bars that show one, and as the page's own icon (the largest image).
+    function setApplicationIcon(images) {
+        icons = images;
+        objects.forEach(function (o) {
+            if (o && o.kind === 'form')
+                drawTitleIcon(o);
+        });
+        var largest = iconOfSize(256);
+        if (!largest)
+            return;
+        var canvas = document.createElement('canvas');
+        canvas.width = largest.width;
+        canvas.height = largest.height;
+        canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(largest.rgba), largest.width,
+            largest.height), 0, 0);
+        var link = document.querySelector('link[rel="icon"]') || element('link', '', document.head);
+        link.rel = 'icon';
+        link.type = 'image/png';
+        link.href = canvas.toDataURL('image/png');
     }
 
     function setClientSize(id, width, height) {
@@ -340,22 +490,23 @@ var ZeltaDesktop = (function () {
         }
     }
 
-    function topmostForm() {
+    function topmostForm(except) {
         var best = null;
         objects.forEach(function (o) {
-            if (o && o.kind === 'form' && o.shown && (!best || (o.stayOnTop ? StayOnTopBand : 0) + o.z
+            if (o && o.kind === 'form' && o.shown && o !== except && !o.minimized && (!best || (o.stayOnTop ? StayOnTopBand : 0) + o.z
                 > (best.stayOnTop ? StayOnTopBand : 0) + best.z))
                 best = o;
         });
         return best;
     }
 
+    // A minimised window is raised but stays minimised.
     function bringToFront(id) {
         var form = objects[id];
         if (!form.shown)
             return;
         raise(form);
-        if (!modalBox)
+        if (!modalBox && !form.minimized)
             activate(form, true);
     }
 
@@ -721,8 +872,11 @@ var ZeltaDesktop = (function () {
     // --- Moving and resizing -------------------------------------------------------------------------------------
 
     function startMove(form, event) {
-        if (modalBox && !(form.box && form.box === modalBox) || event.button !== 0
-            || form.closeButton.contains(event.target))
+        if (modalBox && !(form.box && form.box === modalBox) || event.button !== 0 || form.maximized
+            || event.target.closest('.zw-closebox'))
+            return;
+        // A minimised window is restored by a double click on its title bar.
+        if (form.minimized)
             return;
         event.preventDefault();
         var startX = event.clientX, startY = event.clientY, left = form.left, top = form.top;
@@ -734,7 +888,7 @@ var ZeltaDesktop = (function () {
     }
 
     function edgeOf(form, event) {
-        if (!form.sizeable)
+        if (!form.sizeable || form.minimized || form.maximized)
             return '';
         var r = form.root.getBoundingClientRect();
         var grip = SizeableFrame + 2;
@@ -815,7 +969,7 @@ var ZeltaDesktop = (function () {
         form.root.setAttribute('role', error ? 'alertdialog' : 'dialog');
         form.root.setAttribute('aria-modal', 'true');
         setCaption(formId, title);
-        setBorder(formId, false, true);
+        setBorder(formId, false, true, false, false, false);
         setClientSize(formId, width, height);
         setFormColor(formId, 0xC0C0C0);
         centreOnScreen(formId);
@@ -957,6 +1111,10 @@ var ZeltaDesktop = (function () {
             drawPattern(canvas, canvas.zeltaPattern.rows, canvas.zeltaPattern.colours);
         });
         document.querySelectorAll('canvas.zw-stopicon').forEach(drawStopIcon);
+        objects.forEach(function (o) {
+            if (o && o.kind === 'form')
+                drawTitleIcon(o);
+        });
         watchDevicePixels();
     }
 
@@ -987,7 +1145,8 @@ var ZeltaDesktop = (function () {
 
     return {
         EventType: EventType,
-        initialize: initialize, shutdown: shutdown, nextEvent: nextEvent, takeEvent: takeEvent, timings: timings,
+        initialize: initialize, shutdown: shutdown,
+        addIconImage: function (image) { setApplicationIcon(icons.concat([image])); }, nextEvent: nextEvent, takeEvent: takeEvent, timings: timings,
         textHeight: textHeight, measureText: measureText,
         createForm: createForm, setCaption: setCaption, setBorder: setBorder, setClientSize: setClientSize,
         setOuterSize: setOuterSize, setClientPosition: setClientPosition, centreOnScreen: centreOnScreen,
@@ -999,7 +1158,7 @@ var ZeltaDesktop = (function () {
         setWordWrap: setWordWrap, setTransparent: setTransparent, setUpperCase: setUpperCase, setCtl3D: setCtl3D,
         setPicture: setPicture, setFocus: setFocus, destroyControl: destroyControl,
         showBox: showBox, closeBox: closeBox,
-        isMinimized: function () { return false; },
+        isMinimized: function (id) { return !!objects[id].minimized; },
     };
 })();
 Module['zeltaDesktop'] = ZeltaDesktop;

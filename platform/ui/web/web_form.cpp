@@ -26,7 +26,13 @@ void WebFormPeer::SetCaption(const std::string& caption)
 void WebFormPeer::SetBorder(TFormBorderStyle style, TBorderIcons icons)
 {
     bool sizeable = style == TFormBorderStyle::bsSizeable || style == TFormBorderStyle::bsSizeToolWin;
-    zelta_web_set_border(id_, sizeable ? 1 : 0, icons.biSystemMenu ? 1 : 0);
+    // A dialog frame has no window menu (so no icon in its title bar), no minimise and no maximise box.
+    bool dialog = style == TFormBorderStyle::bsDialog;
+    bool menuIcon = icons.biSystemMenu && !dialog;
+    bool minimizeBox = icons.biMinimize && !dialog;
+    bool maximizeBox = icons.biMaximize && !dialog && sizeable;
+    zelta_web_set_border(id_, sizeable ? 1 : 0, icons.biSystemMenu ? 1 : 0, menuIcon ? 1 : 0, minimizeBox ? 1 : 0,
+        maximizeBox ? 1 : 0);
 }
 
 void WebFormPeer::SetClientSize(int width, int height)

@@ -22,7 +22,9 @@ void zelta_web_screen_size(int* size);
 int zelta_web_create_form();
 void zelta_web_destroy_form(int form);
 void zelta_web_set_caption(int form, const char* caption);
-void zelta_web_set_border(int form, int sizeable, int closeBox);
+void zelta_web_set_border(int form, int sizeable, int closeBox, int menuIcon, int minimizeBox, int maximizeBox);
+// Adds one true-colour image of the program icon (RGBA rows, top-down).
+void zelta_web_add_icon_image(const std::uint8_t* rgba, int width, int height);
 void zelta_web_set_client_size(int form, int width, int height);
 void zelta_web_set_outer_size(int form, int width, int height, int* clientRect);
 void zelta_web_set_client_position(int form, int left, int top);

@@ -53,7 +53,14 @@ mergeInto(LibraryManager.library, {
     zelta_web_create_form: function () { return ZeltaDesktop.createForm(); },
     zelta_web_destroy_form: function (id) { ZeltaDesktop.destroyForm(id); },
     zelta_web_set_caption: function (id, caption) { ZeltaDesktop.setCaption(id, UTF8ToString(caption)); },
-    zelta_web_set_border: function (id, sizeable, closeBox) { ZeltaDesktop.setBorder(id, !!sizeable, !!closeBox); },
+    zelta_web_set_border: function (id, sizeable, closeBox, menuIcon, minimizeBox, maximizeBox) {
+        ZeltaDesktop.setBorder(id, !!sizeable, !!closeBox, !!menuIcon, !!minimizeBox, !!maximizeBox);
+    },
+    // One true-colour image: RGBA rows, top-down.
+    zelta_web_add_icon_image: function (rgba, width, height) {
+        ZeltaDesktop.addIconImage({ rgba: HEAPU8.slice(rgba, rgba + width * height * 4), width: width,
+            height: height });
+    },
     zelta_web_set_client_size: function (id, width, height) { ZeltaDesktop.setClientSize(id, width, height); },
     zelta_web_set_outer_size: function (id, width, height, result) {
         var client = ZeltaDesktop.setOuterSize(id, width, height);

@@ -6,6 +6,7 @@
 #include "platform/ui/web/web_message_box.h"
 #include "platform/ui/web/web_page.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,9 +26,13 @@ void WebWidgetSet::Initialize(const std::string& programName)
     initialized_ = true;
 }
 
-void WebWidgetSet::SetApplicationIcon(const std::vector<IconImage>&)
+void WebWidgetSet::SetApplicationIcon(const std::vector<IconImage>& images)
 {
-    // FIXME: The page's own icon (index.html) stands for the program icon; the windows' title bars show none.
+    // The page takes the true-colour images (32 bits) when the icon has them, as the desktop's window icons do.
+    bool trueColour = std::any_of(images.begin(), images.end(), [](const IconImage& i) { return i.BitCount == 32; });
+    for (const IconImage& image : images)
+        if (!trueColour || image.BitCount == 32)
+            zelta_web_add_icon_image(image.Rgba.data(), image.Width, image.Height);
 }
 
 std::unique_ptr<FormPeer> WebWidgetSet::CreateForm(FormEvents& events)
