@@ -1,16 +1,18 @@
 #pragma once
 
+#include "platform/ui/control_peer.h"
 #include "platform/ui/web/web_event_loop.h"
-#include "platform/ui/widgetset.h"
 
 class WebFormPeer;
 class WebWidgetSet;
 
-// A control of a window on the page: a <button>, an <input>, a <textarea>, a text element or a canvas for a
-// picture (web_desktop.js), chosen by the kind.
-class WebControlPeer : public ControlPeer, public WebEventTarget {
+// What every control of a window on the page has (web_controls.js): the element's bounds, visibility, enabled
+// state, font and focus, and the control's events. Each kind adds its own setters (web_button.h, web_edit.h,
+// web_image.h, web_label.h, web_memo.h).
+class WebControlPeer : public virtual ControlPeer, public WebEventTarget {
 public:
-    WebControlPeer(WebWidgetSet& widgets, ControlKind kind, WebFormPeer& form, ControlEvents& events);
+    // kind names the page's element: "button", "edit", "image", "label", "memo".
+    WebControlPeer(WebWidgetSet& widgets, const char* kind, WebFormPeer& form, ControlEvents& events);
     ~WebControlPeer() override;
     WebControlPeer(const WebControlPeer&) = delete;
     WebControlPeer& operator=(const WebControlPeer&) = delete;
@@ -20,18 +22,13 @@ public:
     void SetBounds(const TRect& bounds) override;
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
-    void SetText(const std::string& text) override;
     void SetFont(const TFont& font) override;
-    void SetColor(TColor color) override;
-    void SetAlignment(TAlignment alignment) override;
-    void SetWordWrap(bool wordWrap) override;
-    void SetTransparent(bool transparent) override;
-    void SetUpperCase(bool upperCase) override;
-    void SetCtl3D(bool ctl3D) override;
-    void SetPicture(const RgbImage* picture, bool centre) override;
     void SetFocus() override;
 
     void OnEvent(WebEventType type, const std::int32_t* values, const std::string& text) override;
+
+protected:
+    WebWidgetSet& Widgets() const { return widgets_; }
 
 private:
     WebWidgetSet& widgets_;

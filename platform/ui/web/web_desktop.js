@@ -23,9 +23,11 @@ var ZeltaDesktop = (function () {
 
     // Event types; the same numbers as WebEventType in web_event_loop.h.
     var EventType = {
-        Clicked: 1, TextChanged: 2, FocusEntered: 3, CloseAsked: 4, Activated: 5, BoundsChanged: 6,
-        BoxDismissed: 7, SettingsChanged: 8,
+        Clicked: 1, TextChanged: 2, FocusEntered: 3, CloseAsked: 4, BoundsChanged: 6, BoxDismissed: 7,
+        SettingsChanged: 8, KeyPressed: 9, FocusWanted: 10,
     };
+    // The keys the component layer has rules for, numbered as its TNavigationKey.
+    var NavigationKeys = { Tab: 0, Enter: 1, Escape: 2, ArrowLeft: 3, ArrowUp: 4, ArrowRight: 5, ArrowDown: 6 };
 
     var screen = null;
     var objects = [null]; // id -> form, control or box
@@ -153,7 +155,7 @@ var ZeltaDesktop = (function () {
 
     function createForm() {
         var form = { kind: 'form', caption: '', clientWidth: 100, clientHeight: 100, left: 0, top: 0,
-            sizeable: true, closeBox: true, stayOnTop: false, shown: false, tabOrder: [], focused: null,
+            sizeable: true, closeBox: true, stayOnTop: false, shown: false, controls: [], focused: null,
             scrollWidth: 0, scrollHeight: 0 };
         var id = register(form);
         form.root = element('div', 'zw-window');
@@ -450,10 +452,6 @@ var ZeltaDesktop = (function () {
         updateScrolling(form);
     }
 
-    function setTabOrder(id, controlIds) {
-        objects[id].tabOrder = controlIds.map(function (c) { return objects[c]; });
-    }
-
     function restack(form) {
         form.root.style.zIndex = String((form.stayOnTop ? StayOnTopBand : 0) + form.z);
     }
@@ -519,7 +517,8 @@ var ZeltaDesktop = (function () {
     }
 
     // Makes a window the active one: its title bar turns active and, when focus is true, the keyboard focus goes
-    // to its focused control, or to the first control of its tab order, or to the window itself.
+    // back to the control of it that had it last, as a window system keeps a window's focus; a window without one
+    // takes the focus itself and tells the program, whose form then gives it to a control.
     function activate(form, focus) {
         if (activeForm !== form) {
             if (activeForm)
@@ -527,93 +526,59 @@ var ZeltaDesktop = (function () {
             activeForm = form;
             form.root.classList.add('zw-active');
             raise(form);
-            post(EventType.Activated, form.id);
             focus = true;
         }
         if (!focus || form.root.contains(document.activeElement) && document.activeElement !== form.root)
             return;
         if (form.focused && focusable(form.focused)) {
-            focusControl(form.focused, false);
+            focusControl(form.focused);
             return;
         }
-        if (!focusFirst(form))
-            form.root.focus({ preventScroll: true });
+        form.root.focus({ preventScroll: true });
+        post(EventType.FocusWanted, form.id);
     }
 
     function focusable(control) {
-        return control.visible && control.enabled && control.form.shown;
+        return control.visible && control.enabled && control.form.shown && !control.form.minimized;
     }
 
-    function focusFirst(form) {
-        for (var i = 0; i < form.tabOrder.length; ++i)
-            if (focusable(form.tabOrder[i])) {
-                focusControl(form.tabOrder[i], true);
-                return true;
-            }
-        return false;
-    }
-
-    // Tab and Shift+Tab walk the tab order with wrap-around.
-    function moveFocus(form, backwards) {
-        var order = form.tabOrder;
-        var count = order.length;
-        if (!count)
-            return;
-        var index = order.indexOf(form.focused);
-        var start = index < 0 ? (backwards ? 0 : -1) : index;
-        for (var step = 1; step <= count; ++step) {
-            var control = order[(((start + (backwards ? -step : step)) % count) + count) % count];
-            if (focusable(control)) {
-                focusControl(control, true);
-                return;
-            }
-        }
-    }
-
-    // A field that gets the focus by the keyboard has its whole text selected.
-    function focusControl(control, byKeyboard) {
+    // A field that gets the focus from the program (the form's tab walk) has its whole text selected; a click
+    // places the caret instead (the browser's own focus).
+    function focusControl(control, selectText) {
         control.form.focused = control;
         control.element.focus({ preventScroll: true });
-        if (byKeyboard && control.kind === 'edit')
+        if (selectText && control.kind === 'edit')
             control.element.select();
         markFocus(control.form);
     }
 
     function markFocus(form) {
-        form.tabOrder.concat(form.focused ? [form.focused] : []).forEach(function (c) {
-            c.element.classList.toggle('zw-focused', c === form.focused && document.activeElement === c.element);
+        form.controls.forEach(function (c) {
+            if (c.kind === 'button')
+                c.element.classList.toggle('zw-focused', c === form.focused && document.activeElement === c.element);
         });
     }
 
+    // The keys of the form's rules go to the program, which walks the tab order, presses the focused button on
+    // Enter and ignores Esc; the page does nothing else with them. Inside a text field the arrows move the caret:
+    // the field sees them first. Space presses a focused button as a button of the system does.
     function formKey(form, event) {
-        if (modalBox)
+        if (modalBox || event.ctrlKey || event.altKey || event.metaKey)
             return;
         var control = controlOf(event.target);
-        var plain = !event.ctrlKey && !event.altKey && !event.metaKey;
-        if (event.key === 'Tab' && plain) {
+        var key = NavigationKeys[event.key];
+        if (key !== undefined) {
+            if (key >= NavigationKeys.ArrowLeft && control && (control.kind === 'edit' || control.kind === 'memo'))
+                return;
             event.preventDefault();
-            moveFocus(form, event.shiftKey);
+            post(EventType.KeyPressed, form.id, [key, event.shiftKey ? 1 : 0]);
             return;
         }
-        if (!control)
-            return;
-        if (control.kind === 'button' && plain && !event.shiftKey) {
-            if (event.key === 'Enter') {
-                event.preventDefault();
-                post(EventType.Clicked, control.id);
-            } else if (event.key === ' ') {
-                event.preventDefault();
-                if (!event.repeat)
-                    control.element.classList.add('zw-pressed');
-            } else if (/^Arrow/.test(event.key)) {
-                // Arrow keys on a button move the focus to a neighbour, as in the classic dialogs.
-                event.preventDefault();
-                moveFocus(form, event.key === 'ArrowUp' || event.key === 'ArrowLeft');
-            }
-        }
-        // Enter in a field does nothing.
-        if (control.kind === 'edit' && event.key === 'Enter')
+        if (event.key === ' ' && control && control.kind === 'button' && !event.shiftKey) {
             event.preventDefault();
+            if (!event.repeat)
+                control.element.classList.add('zw-pressed');
+        }
     }
 
     // --- Controls ------------------------------------------------------------------------------------------------
@@ -640,7 +605,7 @@ var ZeltaDesktop = (function () {
             e.type = 'button';
             control.caption = element('span', 'zw-button-caption', e);
             e.addEventListener('click', function (event) {
-                // Enter and Space are handled as keys (formKey); a click here is the mouse's.
+                // Space is handled as a key (formKey), Enter by the program's form; a click here is the mouse's.
                 if (event.detail === 0)
                     return;
                 post(EventType.Clicked, id);
@@ -687,7 +652,8 @@ var ZeltaDesktop = (function () {
         }
         e.dataset.zeltaControl = String(id);
         if (kind === 'button' || kind === 'edit' || kind === 'memo')
-            e.tabIndex = -1; // the tab order is walked by formKey
+            e.tabIndex = -1; // the program's form walks the tab order (formKey)
+        form.controls.push(control);
         control.element = e;
         form.client.appendChild(e);
         return id;
@@ -863,6 +829,9 @@ var ZeltaDesktop = (function () {
     function destroyControl(id) {
         var c = objects[id];
         c.element.remove();
+        c.form.controls.splice(c.form.controls.indexOf(c), 1);
+        if (c.form.focused === c)
+            c.form.focused = null;
         var i = pictures.indexOf(c);
         if (i >= 0)
             pictures.splice(i, 1);
@@ -1151,7 +1120,7 @@ var ZeltaDesktop = (function () {
         createForm: createForm, setCaption: setCaption, setBorder: setBorder, setClientSize: setClientSize,
         setOuterSize: setOuterSize, setClientPosition: setClientPosition, centreOnScreen: centreOnScreen,
         setFormColor: setFormColor, setStayOnTop: setStayOnTop, setScrollRange: setScrollRange,
-        setTabOrder: setTabOrder, showForm: showForm, hideForm: hideForm, bringToFront: bringToFront,
+        showForm: showForm, hideForm: hideForm, bringToFront: bringToFront,
         destroyForm: destroyForm,
         createControl: createControl, setBounds: setBounds, setVisible: setVisible, setEnabled: setEnabled,
         setText: setText, setFont: setFont, setControlColor: setControlColor, setAlignment: setAlignment,

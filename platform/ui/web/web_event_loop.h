@@ -11,10 +11,11 @@ enum class WebEventType : std::int32_t {
     TextChanged = 2,
     FocusEntered = 3,
     CloseAsked = 4,
-    Activated = 5,
     BoundsChanged = 6,
     BoxDismissed = 7,
     SettingsChanged = 8,
+    KeyPressed = 9, // values: the TNavigationKey, whether Shift was down
+    FocusWanted = 10,
 };
 
 // Filled by the page (web_page.js); the layout is shared with it.

@@ -1,6 +1,5 @@
 #include "platform/ui/web/web_form.h"
 
-#include "platform/ui/web/web_control.h"
 #include "platform/ui/web/web_page.h"
 #include "platform/ui/web/web_widgetset.h"
 
@@ -72,14 +71,6 @@ void WebFormPeer::SetScrollRange(int contentWidth, int contentHeight)
     zelta_web_set_scroll_range(id_, contentWidth, contentHeight);
 }
 
-void WebFormPeer::SetTabOrder(const std::vector<ControlPeer*>& controls)
-{
-    std::vector<int> ids;
-    for (ControlPeer* control : controls)
-        ids.push_back(static_cast<WebControlPeer*>(control)->Id());
-    zelta_web_set_tab_order(id_, ids.data(), static_cast<int>(ids.size()));
-}
-
 void WebFormPeer::Show()
 {
     zelta_web_show_form(id_);
@@ -100,20 +91,20 @@ bool WebFormPeer::IsMinimized()
     return zelta_web_is_minimized(id_) != 0;
 }
 
-RgbImage WebFormPeer::CaptureClientArea()
-{
-    // FIXME: The page's pixels are read back by the browser tests from chromium's screenshots instead.
-    return {};
-}
-
 void WebFormPeer::OnEvent(WebEventType type, const std::int32_t* values, const std::string&)
 {
     switch (type) {
     case WebEventType::CloseAsked:
         events_.CloseAsked();
         break;
-    case WebEventType::Activated:
-        events_.Activated();
+    case WebEventType::KeyPressed:
+        // The page has kept the key from its element already; a key the form does not use has no other effect
+        // there (the keys of the form's rules do nothing else in a page).
+        events_.KeyPressed(static_cast<TNavigationKey>(values[0]), values[1] != 0);
+        break;
+    case WebEventType::FocusWanted:
+        // Without a control to take it, the focus stays on the window itself.
+        events_.FocusWanted();
         break;
     case WebEventType::BoundsChanged:
         events_.BoundsChanged({ values[0], values[1], values[2], values[3] });

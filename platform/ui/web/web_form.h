@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/web/web_event_loop.h"
-#include "platform/ui/widgetset.h"
+#include "platform/ui/form_peer.h"
 
 class WebWidgetSet;
 
@@ -24,12 +24,10 @@ public:
     void SetColor(TColor color) override;
     void SetStayOnTop(bool stayOnTop) override;
     void SetScrollRange(int contentWidth, int contentHeight) override;
-    void SetTabOrder(const std::vector<ControlPeer*>& controls) override;
     void Show() override;
     void Hide() override;
     void BringToFront() override;
     bool IsMinimized() override;
-    RgbImage CaptureClientArea() override;
 
     void OnEvent(WebEventType type, const std::int32_t* values, const std::string& text) override;
 

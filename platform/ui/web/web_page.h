@@ -32,7 +32,6 @@ void zelta_web_centre_on_screen(int form);
 void zelta_web_set_form_color(int form, std::uint32_t rgb);
 void zelta_web_set_stay_on_top(int form, int stayOnTop);
 void zelta_web_set_scroll_range(int form, int width, int height);
-void zelta_web_set_tab_order(int form, const int* controls, int count);
 void zelta_web_show_form(int form);
 void zelta_web_hide_form(int form);
 void zelta_web_bring_to_front(int form);

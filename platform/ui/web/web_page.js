@@ -72,9 +72,6 @@ mergeInto(LibraryManager.library, {
     zelta_web_set_form_color: function (id, rgb) { ZeltaDesktop.setFormColor(id, rgb); },
     zelta_web_set_stay_on_top: function (id, stayOnTop) { ZeltaDesktop.setStayOnTop(id, !!stayOnTop); },
     zelta_web_set_scroll_range: function (id, width, height) { ZeltaDesktop.setScrollRange(id, width, height); },
-    zelta_web_set_tab_order: function (id, controls, count) {
-        ZeltaDesktop.setTabOrder(id, Array.from(HEAP32.subarray(controls >> 2, (controls >> 2) + count)));
-    },
     zelta_web_show_form: function (id) { ZeltaDesktop.showForm(id); },
     zelta_web_hide_form: function (id) { ZeltaDesktop.hideForm(id); },
     zelta_web_bring_to_front: function (id) { ZeltaDesktop.bringToFront(id); },

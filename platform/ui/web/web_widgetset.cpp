@@ -1,8 +1,11 @@
 #include "platform/ui/web/web_widgetset.h"
 
-#include "platform/rtl/sysutils.h"
-#include "platform/ui/web/web_control.h"
+#include "platform/ui/web/web_button.h"
+#include "platform/ui/web/web_edit.h"
 #include "platform/ui/web/web_form.h"
+#include "platform/ui/web/web_image.h"
+#include "platform/ui/web/web_label.h"
+#include "platform/ui/web/web_memo.h"
 #include "platform/ui/web/web_message_box.h"
 #include "platform/ui/web/web_page.h"
 
@@ -40,9 +43,29 @@ std::unique_ptr<FormPeer> WebWidgetSet::CreateForm(FormEvents& events)
     return std::make_unique<WebFormPeer>(*this, events);
 }
 
-std::unique_ptr<ControlPeer> WebWidgetSet::CreateControl(ControlKind kind, FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ButtonPeer> WebWidgetSet::CreateButton(FormPeer& parent, ControlEvents& events)
 {
-    return std::make_unique<WebControlPeer>(*this, kind, static_cast<WebFormPeer&>(parent), events);
+    return std::make_unique<WebButtonPeer>(*this, static_cast<WebFormPeer&>(parent), events);
+}
+
+std::unique_ptr<EditPeer> WebWidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<WebEditPeer>(*this, static_cast<WebFormPeer&>(parent), events);
+}
+
+std::unique_ptr<ImagePeer> WebWidgetSet::CreateImage(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<WebImagePeer>(*this, static_cast<WebFormPeer&>(parent), events);
+}
+
+std::unique_ptr<LabelPeer> WebWidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<WebLabelPeer>(*this, static_cast<WebFormPeer&>(parent), events);
+}
+
+std::unique_ptr<MemoPeer> WebWidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events)
+{
+    return std::make_unique<WebMemoPeer>(*this, static_cast<WebFormPeer&>(parent), events);
 }
 
 int WebWidgetSet::ScreenFontHeight(const TFont& font)
@@ -115,9 +138,9 @@ void WebWidgetSet::Deliver(WebEvent& event)
         event.Text = nullptr;
     }
     if (event.Type == WebEventType::SettingsChanged) {
-        // The browser's language changed: the decimal separator is read again, as the desktop builds re-read the
-        // regional settings.
-        Dispatch([] { GetFormatSettings(); });
+        // The browser's language changed (the decimal separator follows it).
+        if (guard_)
+            guard_->SettingsChanged();
         return;
     }
     auto found = targets_.find(event.Target);
