@@ -1,0 +1,220 @@
+// The web backend's controls as page elements: a <button> for a button, an <input> for a field, a <textarea> for a
+// memo, a text element for a label and a canvas for a picture, so that the browser's keyboard handling, focus,
+// paste and accessibility work.
+
+(function (D) {
+    'use strict';
+
+    function controlOf(target) {
+        for (var e = target; e; e = e.parentElement) {
+            if (e.dataset && e.dataset.zeltaControl)
+                return D.objects[Number(e.dataset.zeltaControl)];
+            if (e.dataset && e.dataset.zeltaForm)
+                return null;
+        }
+        return null;
+    }
+
+    function createControl(kind, formId) {
+        var form = D.objects[formId];
+        var control = { kind: kind, form: form, visible: true, enabled: true, left: 0, top: 0, width: 0, height: 0,
+            upperCase: false, centre: false, picture: null, font: null };
+        var id = D.register(control);
+        var e;
+        switch (kind) {
+        case 'button':
+            e = D.element('button', 'zw-button');
+            e.type = 'button';
+            control.caption = D.element('span', 'zw-button-caption', e);
+            e.addEventListener('click', function (event) {
+                // Space is handled as a key (formKey), Enter by the program's form; a click here is the mouse's.
+                if (event.detail === 0)
+                    return;
+                D.post(D.EventType.Clicked, id);
+            });
+            e.addEventListener('keyup', function (event) {
+                if (event.key === ' ' && e.classList.contains('zw-pressed')) {
+                    e.classList.remove('zw-pressed');
+                    if (!D.modalBox)
+                        D.post(D.EventType.Clicked, id);
+                }
+            });
+            e.addEventListener('blur', function () {
+                e.classList.remove('zw-pressed');
+                D.markFocus(form);
+            });
+            break;
+        case 'edit':
+            e = D.element('input', 'zw-edit');
+            e.type = 'text';
+            e.spellcheck = false;
+            e.autocomplete = 'off';
+            e.setAttribute('autocapitalize', 'off');
+            e.addEventListener('input', function () {
+                if (control.upperCase)
+                    upperCaseValue(e);
+                D.post(D.EventType.TextChanged, id, [], e.value);
+            });
+            e.addEventListener('blur', function () { D.markFocus(form); });
+            break;
+        case 'memo':
+            e = D.element('textarea', 'zw-memo');
+            e.spellcheck = false;
+            e.addEventListener('input', function () { D.post(D.EventType.TextChanged, id, [], e.value); });
+            break;
+        case 'label':
+            e = D.element('div', 'zw-label');
+            break;
+        case 'image':
+            e = D.element('canvas', 'zw-image');
+            D.pictures.push(control);
+            break;
+        default:
+            throw new Error('unknown control kind ' + kind);
+        }
+        e.dataset.zeltaControl = String(id);
+        if (kind === 'button' || kind === 'edit' || kind === 'memo')
+            e.tabIndex = -1; // the program's form walks the tab order (formKey)
+        form.controls.push(control);
+        control.element = e;
+        form.client.appendChild(e);
+        return id;
+    }
+
+    // Letters typed or pasted become capitals, one character for one: a letter without a single capital (ß, µ)
+    // stays as it is. The caret stays where it was.
+    function upperCaseValue(input) {
+        var value = input.value;
+        var upper = Array.from(value).map(function (c) {
+            var u = c.toUpperCase();
+            return Array.from(u).length === 1 && u.toLowerCase() === c ? u : c;
+        }).join('');
+        if (upper === value)
+            return;
+        var start = input.selectionStart, end = input.selectionEnd;
+        input.value = upper;
+        input.setSelectionRange(start, end);
+    }
+
+    function setBounds(id, left, top, width, height) {
+        var c = D.objects[id];
+        c.left = left;
+        c.top = top;
+        c.width = width;
+        c.height = height;
+        var s = c.element.style;
+        s.left = left + 'px';
+        s.top = top + 'px';
+        s.width = width + 'px';
+        s.height = height + 'px';
+        if (c.kind === 'image')
+            D.drawPicture(c);
+    }
+
+    function setVisible(id, visible) {
+        var c = D.objects[id];
+        c.visible = visible;
+        c.element.style.visibility = visible ? '' : 'hidden';
+        if (!visible && document.activeElement === c.element)
+            c.form.root.focus({ preventScroll: true });
+    }
+
+    function setEnabled(id, enabled) {
+        var c = D.objects[id];
+        c.enabled = enabled;
+        if ('disabled' in c.element)
+            c.element.disabled = !enabled;
+        c.element.classList.toggle('zw-disabled', !enabled);
+    }
+
+    function setText(id, text) {
+        var c = D.objects[id];
+        switch (c.kind) {
+        case 'button':
+            c.caption.textContent = text;
+            break;
+        case 'edit':
+        case 'memo':
+            if (c.element.value !== text)
+                c.element.value = c.kind === 'memo' ? text.replace(/\r\n/g, '\n') : text;
+            break;
+        case 'label':
+            c.element.textContent = text.replace(/\r\n/g, '\n').replace(/\n$/, '');
+            break;
+        }
+    }
+
+    function setFont(id, name, height, bold, rgb) {
+        var c = D.objects[id];
+        c.font = { name: name, height: height, bold: bold };
+        var s = c.element.style;
+        s.font = D.cssFont(name, height, bold);
+        s.lineHeight = D.textHeight(name, height, bold) + 'px';
+        s.color = D.colour(rgb);
+    }
+
+    function setControlColor(id, rgb) {
+        var c = D.objects[id];
+        c.background = D.colour(rgb);
+        if (!(c.kind === 'label' && c.transparent))
+            c.element.style.backgroundColor = c.background;
+    }
+
+    function setAlignment(id, alignment) {
+        D.objects[id].element.style.textAlign = ['left', 'right', 'center'][alignment];
+    }
+
+    function setWordWrap(id, wordWrap) {
+        D.objects[id].element.style.whiteSpace = wordWrap ? 'pre-wrap' : 'pre';
+    }
+
+    function setTransparent(id, transparent) {
+        var c = D.objects[id];
+        c.transparent = transparent;
+        c.element.style.backgroundColor = transparent ? 'transparent' : (c.background || '');
+    }
+
+    function setUpperCase(id, upperCase) {
+        D.objects[id].upperCase = upperCase;
+    }
+
+    function setCtl3D(id, ctl3D) {
+        D.objects[id].element.classList.toggle('zw-sunken', ctl3D);
+    }
+
+    function setFocus(id) {
+        var c = D.objects[id];
+        if (D.focusable(c))
+            D.focusControl(c, true);
+    }
+
+    function destroyControl(id) {
+        var c = D.objects[id];
+        c.element.remove();
+        c.form.controls.splice(c.form.controls.indexOf(c), 1);
+        if (c.form.focused === c)
+            c.form.focused = null;
+        var i = D.pictures.indexOf(c);
+        if (i >= 0)
+            D.pictures.splice(i, 1);
+        D.objects[id] = null;
+    }
+
+
+    D.controlOf = controlOf;
+    D.createControl = createControl;
+    D.upperCaseValue = upperCaseValue;
+    D.setBounds = setBounds;
+    D.setVisible = setVisible;
+    D.setEnabled = setEnabled;
+    D.setText = setText;
+    D.setFont = setFont;
+    D.setControlColor = setControlColor;
+    D.setAlignment = setAlignment;
+    D.setWordWrap = setWordWrap;
+    D.setTransparent = setTransparent;
+    D.setUpperCase = setUpperCase;
+    D.setCtl3D = setCtl3D;
+    D.setFocus = setFocus;
+    D.destroyControl = destroyControl;
+})(ZeltaDesktop);

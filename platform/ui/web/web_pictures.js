@@ -1,0 +1,190 @@
+// The web backend's pictures: each picture pixel drawn on a canvas over exactly the device pixels of one CSS pixel,
+// without smoothing, again whenever the device pixel ratio changes; the small patterns of the title-bar boxes, the
+// stop icon, and the program icon (in title bars and as the page's icon).
+
+(function (D) {
+    'use strict';
+
+    D.pictures = []; // the picture controls, redrawn when the device pixels change
+    D.icons = []; // the program icon's true-colour images: { width, height, rgba }
+
+    function iconOfSize(size) {
+        var best = null;
+        D.icons.forEach(function (icon) {
+            if (!best || Math.abs(icon.width - size) < Math.abs(best.width - size))
+                best = icon;
+        });
+        return best;
+    }
+
+    function drawRgba(canvas, icon) {
+        var scale = window.devicePixelRatio || 1;
+        canvas.style.width = icon.width + 'px';
+        canvas.style.height = icon.height + 'px';
+        canvas.width = Math.round(icon.width * scale);
+        canvas.height = Math.round(icon.height * scale);
+        var source = document.createElement('canvas');
+        source.width = icon.width;
+        source.height = icon.height;
+        source.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(icon.rgba), icon.width,
+            icon.height), 0, 0);
+        var g = canvas.getContext('2d');
+        g.imageSmoothingEnabled = false;
+        g.drawImage(source, 0, 0, canvas.width, canvas.height);
+    }
+
+    // The program icon: in the title bars that show one, and as the page's own icon (the largest image).
+    function setApplicationIcon(images) {
+        D.icons = images;
+        D.objects.forEach(function (o) {
+            if (o && o.kind === 'form')
+                D.drawTitleIcon(o);
+        });
+        var largest = iconOfSize(256);
+        if (!largest)
+            return;
+        var canvas = document.createElement('canvas');
+        canvas.width = largest.width;
+        canvas.height = largest.height;
+        canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(largest.rgba), largest.width,
+            largest.height), 0, 0);
+        var link = document.querySelector('link[rel="icon"]') || D.element('link', '', document.head);
+        link.rel = 'icon';
+        link.type = 'image/png';
+        link.href = canvas.toDataURL('image/png');
+    }
+
+    // The picture's pixels (RGB rows, top-down) are kept and drawn unscaled: each pixel of the picture covers
+    // exactly the device pixels of one CSS pixel, with no smoothing.
+    function setPicture(id, rgb, width, height, centre) {
+        var c = D.objects[id];
+        c.picture = rgb ? { rgb: rgb, width: width, height: height } : null;
+        c.centre = centre;
+        drawPicture(c);
+    }
+
+    function drawPicture(c) {
+        var canvas = c.element;
+        var scale = window.devicePixelRatio || 1;
+        canvas.width = Math.max(1, Math.round(c.width * scale));
+        canvas.height = Math.max(1, Math.round(c.height * scale));
+        var g = canvas.getContext('2d');
+        g.clearRect(0, 0, canvas.width, canvas.height);
+        if (!c.picture)
+            return;
+        var p = c.picture;
+        var left = c.centre ? Math.floor((c.width - p.width) / 2) : 0;
+        var top = c.centre ? Math.floor((c.height - p.height) / 2) : 0;
+        var image = g.createImageData(p.width, p.height);
+        for (var i = 0, j = 0; i < p.width * p.height; ++i, j += 3) {
+            image.data[i * 4] = p.rgb[j];
+            image.data[i * 4 + 1] = p.rgb[j + 1];
+            image.data[i * 4 + 2] = p.rgb[j + 2];
+            image.data[i * 4 + 3] = 255;
+        }
+        for (var y = 0; y < p.height; ++y) {
+            var y0 = Math.round((top + y) * scale), y1 = Math.round((top + y + 1) * scale);
+            for (var x = 0; x < p.width; ++x) {
+                var x0 = Math.round((left + x) * scale), x1 = Math.round((left + x + 1) * scale);
+                var k = (y * p.width + x) * 4;
+                g.fillStyle = 'rgb(' + image.data[k] + ',' + image.data[k + 1] + ',' + image.data[k + 2] + ')';
+                g.fillRect(x0, y0, x1 - x0, y1 - y0);
+            }
+        }
+    }
+
+    function drawPattern(canvas, rows, colours) {
+        var scale = window.devicePixelRatio || 1;
+        var width = rows[0].length, height = rows.length;
+        canvas.style.width = width + 'px';
+        canvas.style.height = height + 'px';
+        canvas.width = Math.round(width * scale);
+        canvas.height = Math.round(height * scale);
+        var g = canvas.getContext('2d');
+        rows.forEach(function (row, y) {
+            Array.from(row).forEach(function (ch, x) {
+                var rgb = colours[ch];
+                if (!rgb)
+                    return;
+                g.fillStyle = 'rgb(' + rgb.join(',') + ')';
+                var x0 = Math.round(x * scale), y0 = Math.round(y * scale);
+                g.fillRect(x0, y0, Math.round((x + 1) * scale) - x0, Math.round((y + 1) * scale) - y0);
+            });
+        });
+        canvas.zeltaPattern = { rows: rows, colours: colours };
+    }
+
+    function drawStopIcon(canvas) {
+        // The classic stop icon: a red disc with a dark rim and a white diagonal cross.
+        var scale = window.devicePixelRatio || 1;
+        canvas.style.width = '32px';
+        canvas.style.height = '32px';
+        canvas.width = Math.round(32 * scale);
+        canvas.height = Math.round(32 * scale);
+        var g = canvas.getContext('2d');
+        g.scale(scale, scale);
+        g.fillStyle = '#800000';
+        g.beginPath();
+        g.arc(16, 16, 15, 0, 2 * Math.PI);
+        g.fill();
+        g.fillStyle = '#ff0000';
+        g.beginPath();
+        g.arc(16, 16, 14, 0, 2 * Math.PI);
+        g.fill();
+        g.strokeStyle = '#ffffff';
+        g.lineWidth = 3;
+        g.lineCap = 'round';
+        g.beginPath();
+        g.moveTo(10.5, 10.5);
+        g.lineTo(21.5, 21.5);
+        g.moveTo(21.5, 10.5);
+        g.lineTo(10.5, 21.5);
+        g.stroke();
+    }
+
+    function redrawPictures() {
+        D.pictures.forEach(drawPicture);
+        document.querySelectorAll('canvas.zw-closeglyph').forEach(function (canvas) {
+            drawPattern(canvas, canvas.zeltaPattern.rows, canvas.zeltaPattern.colours);
+        });
+        document.querySelectorAll('canvas.zw-stopicon').forEach(drawStopIcon);
+        D.objects.forEach(function (o) {
+            if (o && o.kind === 'form')
+                D.drawTitleIcon(o);
+        });
+        watchDevicePixels();
+    }
+
+    // Redraws the pictures whenever the device pixel ratio changes (zoom, another monitor).
+    var resolutionQuery = null;
+
+    function watchDevicePixels() {
+        if (resolutionQuery)
+            resolutionQuery.removeEventListener('change', redrawPictures);
+        resolutionQuery = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+        resolutionQuery.addEventListener('change', redrawPictures);
+    }
+
+    function stopWatchingDevicePixels() {
+        if (resolutionQuery)
+            resolutionQuery.removeEventListener('change', redrawPictures);
+        resolutionQuery = null;
+    }
+
+    function addIconImage(image) {
+        setApplicationIcon(D.icons.concat([image]));
+    }
+
+
+    D.iconOfSize = iconOfSize;
+    D.drawRgba = drawRgba;
+    D.setApplicationIcon = setApplicationIcon;
+    D.setPicture = setPicture;
+    D.drawPicture = drawPicture;
+    D.drawPattern = drawPattern;
+    D.drawStopIcon = drawStopIcon;
+    D.redrawPictures = redrawPictures;
+    D.watchDevicePixels = watchDevicePixels;
+    D.stopWatchingDevicePixels = stopWatchingDevicePixels;
+    D.addIconImage = addIconImage;
+})(ZeltaDesktop);

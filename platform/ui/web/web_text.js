@@ -1,0 +1,78 @@
+// The web backend's fonts and text measures: the component layer's faces on the page's fonts (index.html loads
+// them before the program starts), the line height as the desktop's rasteriser rounds it, and wrapped extents.
+
+(function (D) {
+    'use strict';
+
+    var measureContext = null;
+
+    // The families of the component layer's fonts on the page (index.html loads them before the program starts).
+    function family(name) {
+        return name === 'MS Sans Serif' || name === 'Arial' ? 'ZeltaSans, "Liberation Sans", Arial, sans-serif'
+                                                             : '"' + name + '", ZeltaSans, sans-serif';
+    }
+
+    function cssFont(name, height, bold) {
+        return (bold ? 'bold ' : '') + height + 'px ' + family(name);
+    }
+
+    function context() {
+        if (!measureContext)
+            measureContext = document.createElement('canvas').getContext('2d');
+        return measureContext;
+    }
+
+    // The line height of a font: its ascent and its descent, each rounded up to whole pixels, as the desktop's font
+    // rasteriser rounds them (Liberation Sans at 11 pixels: 10 + 3). The browser rounds the metrics it reports, so
+    // they are read at a hundred times the size.
+    function textHeight(name, height, bold) {
+        var c = context();
+        c.font = cssFont(name, height * 100, bold);
+        var m = c.measureText('Ág');
+        var ascent = m.fontBoundingBoxAscent / 100, descent = m.fontBoundingBoxDescent / 100;
+        return Math.ceil(ascent - 0.005) + Math.ceil(descent - 0.005);
+    }
+
+    // Width and height of a text; with maxWidth > 0 each line is wrapped at word boundaries to fit.
+    function measureText(name, height, bold, text, maxWidth) {
+        var c = context();
+        c.font = cssFont(name, height, bold);
+        var lines = wrapLines(c, text.replace(/\r/g, ''), maxWidth);
+        var width = 0;
+        lines.forEach(function (line) { width = Math.max(width, Math.ceil(c.measureText(line).width)); });
+        return { width: width, height: lines.length * textHeight(name, height, bold), lines: lines };
+    }
+
+    function wrapLines(c, text, maxWidth) {
+        var lines = text.split('\n');
+        // A final line break ends the last line; it starts no new one.
+        if (lines.length > 1 && lines[lines.length - 1] === '')
+            lines.pop();
+        if (!(maxWidth > 0))
+            return lines;
+        var wrapped = [];
+        lines.forEach(function (line) {
+            var words = line.split(' ');
+            var current = '';
+            words.forEach(function (word) {
+                var candidate = current === '' ? word : current + ' ' + word;
+                if (current !== '' && c.measureText(candidate).width > maxWidth) {
+                    wrapped.push(current);
+                    current = word;
+                } else {
+                    current = candidate;
+                }
+            });
+            wrapped.push(current);
+        });
+        return wrapped;
+    }
+
+
+    D.family = family;
+    D.cssFont = cssFont;
+    D.context = context;
+    D.textHeight = textHeight;
+    D.measureText = measureText;
+    D.wrapLines = wrapLines;
+})(ZeltaDesktop);

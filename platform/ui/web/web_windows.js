@@ -1,0 +1,511 @@
+// The web backend's windows: an element per window with the classic frame (title bar with the caption, close box,
+// minimise and maximise boxes where the border has them), moved by the title bar and resized by the frame when
+// sizeable; stacking in bands (ordinary, stay-on-top, the modal box); which window is active and where the keyboard
+// focus goes; the keys of the form's rules, reported to the program.
+
+(function (D) {
+    'use strict';
+
+    // Frame thickness: a fixed dialog frame and a sizeable frame; the title bar and the line below it.
+    D.DialogFrame = 3;
+    D.SizeableFrame = 4;
+    D.CaptionHeight = 18;
+    D.CaptionGap = 1;
+    // Stacking bands: ordinary windows, stay-on-top windows, the modal box above everything.
+    D.StayOnTopBand = 100000;
+    D.ModalBand = 200000;
+
+    var topZ = 1;
+    D.activeForm = null;
+
+    function frameOf(form) {
+        return form.sizeable ? D.SizeableFrame : D.DialogFrame;
+    }
+
+    function createForm() {
+        var form = { kind: 'form', caption: '', clientWidth: 100, clientHeight: 100, left: 0, top: 0,
+            sizeable: true, closeBox: true, stayOnTop: false, shown: false, controls: [], focused: null,
+            scrollWidth: 0, scrollHeight: 0 };
+        var id = D.register(form);
+        form.root = D.element('div', 'zw-window');
+        form.root.dataset.zeltaForm = String(id);
+        form.root.tabIndex = -1;
+        form.root.style.display = 'none';
+        form.titleBar = D.element('div', 'zw-titlebar', form.root);
+        form.iconCanvas = D.element('canvas', 'zw-titleicon', form.titleBar);
+        form.captionText = D.element('span', 'zw-caption', form.titleBar);
+        form.minimizeButton = titleBox(form, MinimizeGlyph, function () { setMinimized(form, !form.minimized); });
+        form.maximizeButton = titleBox(form, MaximizeGlyph, function () { setMaximized(form, !form.maximized); });
+        form.closeButton = D.element('div', 'zw-closebox', form.titleBar);
+        form.closeButton.title = '';
+        drawCloseGlyph(D.element('canvas', 'zw-closeglyph', form.closeButton));
+        form.client = D.element('div', 'zw-client', form.root);
+        D.screen.appendChild(form.root);
+
+        form.closeButton.addEventListener('mousedown', function (event) {
+            event.preventDefault();
+            event.stopPropagation();
+            form.closeButton.classList.add('zw-pressed');
+            var up = function (upEvent) {
+                window.removeEventListener('mouseup', up, true);
+                form.closeButton.classList.remove('zw-pressed');
+                if (!D.modalBox && form.closeButton.contains(upEvent.target))
+                    D.post(D.EventType.CloseAsked, id);
+            };
+            window.addEventListener('mouseup', up, true);
+        });
+        form.titleBar.addEventListener('pointerdown', function (event) { startMove(form, event); });
+        form.titleBar.addEventListener('dblclick', function () {
+            if (D.modalBox)
+                return;
+            if (form.minimized)
+                setMinimized(form, false);
+            else if (form.maximizeBox)
+                setMaximized(form, !form.maximized);
+        });
+        form.root.addEventListener('pointerdown', function (event) { startResize(form, event); });
+        form.root.addEventListener('pointermove', function (event) { resizeCursor(form, event); });
+        form.root.addEventListener('mousedown', function (event) {
+            if (D.modalBox)
+                return;
+            activate(form, false);
+            // A click on the window's own surface (not a control) keeps the focus where it is.
+            if (event.target === form.root || event.target === form.client || form.titleBar.contains(event.target))
+                event.preventDefault();
+        });
+        form.root.addEventListener('focusin', function (event) {
+            if (D.modalBox)
+                return;
+            activate(form, false);
+            var control = D.controlOf(event.target);
+            if (control) {
+                form.focused = control;
+                markFocus(form);
+                D.post(D.EventType.FocusEntered, control.id);
+            }
+        });
+        form.root.addEventListener('keydown', function (event) { formKey(form, event); });
+        form.client.addEventListener('scroll', function () { });
+        layoutForm(form);
+        return id;
+    }
+
+    // The glyphs of the title-bar boxes: X is black.
+    var MinimizeGlyph = ['......', '......', '......', '......', '......', 'XXXXXX', 'XXXXXX'];
+    var MaximizeGlyph = ['XXXXXXXXX', 'XXXXXXXXX', 'X.......X', 'X.......X', 'X.......X', 'X.......X', 'X.......X',
+        'X.......X', 'XXXXXXXXX'];
+    var RestoreGlyph = ['..XXXXXX', '..XXXXXX', '..X....X', 'XXXXXX.X', 'XXXXXX.X', 'X....XXX', 'X....X..', 'X....X..',
+        'XXXXXX..'];
+
+    // A box of the title bar beside the close box (minimise, maximise): pressed by the mouse, it acts when released
+    // over it.
+    function titleBox(form, glyph, action) {
+        var box = D.element('div', 'zw-closebox zw-titlebox', form.titleBar);
+        var canvas = D.element('canvas', 'zw-closeglyph', box);
+        D.drawPattern(canvas, glyph, { X: [0, 0, 0] });
+        box.addEventListener('mousedown', function (event) {
+            event.preventDefault();
+            event.stopPropagation();
+            if (D.modalBox)
+                return;
+            box.classList.add('zw-pressed');
+            var up = function (upEvent) {
+                window.removeEventListener('mouseup', up, true);
+                box.classList.remove('zw-pressed');
+                if (box.contains(upEvent.target))
+                    action();
+            };
+            window.addEventListener('mouseup', up, true);
+        });
+        box.glyph = canvas;
+        return box;
+    }
+
+    // A minimised window shrinks to its title bar at the bottom-left corner of the screen; restored, it is where
+    // and as large as it was.
+    function setMinimized(form, minimized) {
+        form.minimized = minimized;
+        form.root.classList.toggle('zw-minimized', minimized);
+        D.drawPattern(form.minimizeButton.glyph, minimized ? RestoreGlyph : MinimizeGlyph, { X: [0, 0, 0] });
+        layoutForm(form);
+        if (minimized && D.activeForm === form) {
+            form.root.classList.remove('zw-active');
+            D.activeForm = null;
+            var next = topmostForm(form);
+            if (next)
+                activate(next, true);
+        } else if (!minimized) {
+            activate(form, true);
+        }
+    }
+
+    // A maximised window fills the screen; restored, it is where and as large as it was.
+    function setMaximized(form, maximized) {
+        if (maximized)
+            form.restored = { left: form.left, top: form.top, width: form.clientWidth, height: form.clientHeight };
+        form.maximized = maximized;
+        var frame = frameOf(form);
+        if (maximized) {
+            var size = D.screenSize();
+            form.left = frame;
+            form.top = frame + D.CaptionHeight + D.CaptionGap;
+            form.clientWidth = size.width - 2 * frame;
+            form.clientHeight = size.height - 2 * frame - D.CaptionHeight - D.CaptionGap;
+        } else if (form.restored) {
+            form.left = form.restored.left;
+            form.top = form.restored.top;
+            form.clientWidth = form.restored.width;
+            form.clientHeight = form.restored.height;
+        }
+        D.drawPattern(form.maximizeButton.glyph, maximized ? RestoreGlyph : MaximizeGlyph, { X: [0, 0, 0] });
+        layoutForm(form);
+        reportBounds(form);
+    }
+
+    function drawCloseGlyph(canvas) {
+        // The classic close glyph: a black cross 8 x 7 pixels, two pixels wide.
+        var rows = ['XX....XX', '.XX..XX.', '..XXXX..', '...XX...', '..XXXX..', '.XX..XX.', 'XX....XX'];
+        D.drawPattern(canvas, rows, { X: [0, 0, 0] });
+    }
+
+    function layoutForm(form) {
+        var frame = frameOf(form);
+        form.root.style.padding = (frame - 1) + 'px';
+        form.root.style.width = form.clientWidth + 'px';
+        form.client.style.width = form.clientWidth + 'px';
+        form.client.style.height = form.clientHeight + 'px';
+        form.titleBar.style.height = D.CaptionHeight + 'px';
+        form.titleBar.style.marginBottom = D.CaptionGap + 'px';
+        form.root.style.left = (form.left - frame) + 'px';
+        form.root.style.top = (form.top - frame - D.CaptionHeight - D.CaptionGap) + 'px';
+        if (form.minimized) {
+            form.root.style.width = '160px';
+            form.root.style.left = '0px';
+            form.root.style.top = (D.screenSize().height - D.CaptionHeight - 2 * frame) + 'px';
+        }
+        form.client.style.display = form.minimized ? 'none' : '';
+        form.titleBar.style.marginBottom = form.minimized ? '0px' : D.CaptionGap + 'px';
+        form.closeButton.style.display = form.closeBox ? '' : 'none';
+        form.minimizeButton.style.display = form.minimizeBox ? '' : 'none';
+        form.maximizeButton.style.display = form.maximizeBox ? '' : 'none';
+        form.root.classList.toggle('zw-sizeable', form.sizeable);
+        updateScrolling(form);
+    }
+
+    function updateScrolling(form) {
+        var scrolls = form.scrollWidth > 0 || form.scrollHeight > 0;
+        form.client.style.overflow = scrolls ? 'auto' : 'hidden';
+    }
+
+    function setCaption(id, caption) {
+        var form = D.objects[id];
+        form.caption = caption;
+        form.captionText.textContent = caption;
+        form.root.setAttribute('aria-label', caption);
+    }
+
+    // A dialog frame has no icon in its title bar; an ordinary window with a window menu shows the program icon.
+    function setBorder(id, sizeable, closeBox, menuIcon, minimizeBox, maximizeBox) {
+        var form = D.objects[id];
+        form.sizeable = sizeable;
+        form.closeBox = closeBox;
+        form.menuIcon = menuIcon;
+        form.minimizeBox = minimizeBox;
+        form.maximizeBox = maximizeBox;
+        drawTitleIcon(form);
+        layoutForm(form);
+    }
+
+    function drawTitleIcon(form) {
+        var icon = D.iconOfSize(16);
+        form.iconCanvas.style.display = form.menuIcon && icon ? '' : 'none';
+        if (form.menuIcon && icon)
+            D.drawRgba(form.iconCanvas, icon);
+    }
+
+    function setClientSize(id, width, height) {
+        var form = D.objects[id];
+        form.clientWidth = width;
+        form.clientHeight = height;
+        layoutForm(form);
+    }
+
+    // Sizes the window with its frame and title bar; returns the client rectangle [left, top, width, height].
+    function setOuterSize(id, width, height) {
+        var form = D.objects[id];
+        var frame = frameOf(form);
+        var top = frame + D.CaptionHeight + D.CaptionGap;
+        form.clientWidth = Math.max(1, width - 2 * frame);
+        form.clientHeight = Math.max(1, height - top - frame);
+        layoutForm(form);
+        return [frame, top, form.clientWidth, form.clientHeight];
+    }
+
+    function setClientPosition(id, left, top) {
+        var form = D.objects[id];
+        form.left = left;
+        form.top = top;
+        layoutForm(form);
+    }
+
+    function centreOnScreen(id) {
+        var form = D.objects[id];
+        var frame = frameOf(form);
+        var size = D.screenSize();
+        var outerWidth = form.clientWidth + 2 * frame;
+        var outerHeight = form.clientHeight + 2 * frame + D.CaptionHeight + D.CaptionGap;
+        form.left = Math.max(0, Math.floor((size.width - outerWidth) / 2)) + frame;
+        form.top = Math.max(0, Math.floor((size.height - outerHeight) / 2)) + frame + D.CaptionHeight + D.CaptionGap;
+        layoutForm(form);
+    }
+
+    function setFormColor(id, rgb) {
+        D.objects[id].client.style.backgroundColor = D.colour(rgb);
+    }
+
+    function setStayOnTop(id, stayOnTop) {
+        var form = D.objects[id];
+        form.stayOnTop = stayOnTop;
+        restack(form);
+    }
+
+    function setScrollRange(id, width, height) {
+        var form = D.objects[id];
+        form.scrollWidth = width;
+        form.scrollHeight = height;
+        updateScrolling(form);
+    }
+
+    function restack(form) {
+        form.root.style.zIndex = String((form.stayOnTop ? D.StayOnTopBand : 0) + form.z);
+    }
+
+    function raise(form) {
+        form.z = ++topZ;
+        restack(form);
+    }
+
+    function showForm(id) {
+        var form = D.objects[id];
+        form.shown = true;
+        form.root.style.display = '';
+        raise(form);
+        activate(form, true);
+        if (D.timings.firstWindowShown === null) {
+            D.timings.firstWindowShown = performance.now();
+            D.afterPaint(function (time) { D.timings.firstWindowPainted = time; });
+        }
+    }
+
+    function hideForm(id) {
+        var form = D.objects[id];
+        if (!form.shown)
+            return;
+        form.shown = false;
+        form.root.style.display = 'none';
+        if (D.activeForm === form) {
+            D.activeForm = null;
+            // The topmost window left takes the activation, as a window manager gives it.
+            var next = topmostForm();
+            if (next && !D.modalBox)
+                activate(next, true);
+        }
+    }
+
+    function topmostForm(except) {
+        var best = null;
+        D.objects.forEach(function (o) {
+            if (o && o.kind === 'form' && o.shown && o !== except && !o.minimized && (!best || (o.stayOnTop ? D.StayOnTopBand : 0) + o.z
+                > (best.stayOnTop ? D.StayOnTopBand : 0) + best.z))
+                best = o;
+        });
+        return best;
+    }
+
+    // A minimised window is raised but stays minimised.
+    function bringToFront(id) {
+        var form = D.objects[id];
+        if (!form.shown)
+            return;
+        raise(form);
+        if (!D.modalBox && !form.minimized)
+            activate(form, true);
+    }
+
+    function destroyForm(id) {
+        var form = D.objects[id];
+        if (D.activeForm === form)
+            D.activeForm = null;
+        form.root.remove();
+        D.objects[id] = null;
+    }
+
+    // Makes a window the active one: its title bar turns active and, when focus is true, the keyboard focus goes
+    // back to the control of it that had it last, as a window system keeps a window's focus; a window without one
+    // takes the focus itself and tells the program, whose form then gives it to a control.
+    function activate(form, focus) {
+        if (D.activeForm !== form) {
+            if (D.activeForm)
+                D.activeForm.root.classList.remove('zw-active');
+            D.activeForm = form;
+            form.root.classList.add('zw-active');
+            raise(form);
+            focus = true;
+        }
+        if (!focus || form.root.contains(document.activeElement) && document.activeElement !== form.root)
+            return;
+        if (form.focused && focusable(form.focused)) {
+            focusControl(form.focused);
+            return;
+        }
+        form.root.focus({ preventScroll: true });
+        D.post(D.EventType.FocusWanted, form.id);
+    }
+
+    function focusable(control) {
+        return control.visible && control.enabled && control.form.shown && !control.form.minimized;
+    }
+
+    // A field that gets the focus from the program (the form's tab walk) has its whole text selected; a click
+    // places the caret instead (the browser's own focus).
+    function focusControl(control, selectText) {
+        control.form.focused = control;
+        control.element.focus({ preventScroll: true });
+        if (selectText && control.kind === 'edit')
+            control.element.select();
+        markFocus(control.form);
+    }
+
+    function markFocus(form) {
+        form.controls.forEach(function (c) {
+            if (c.kind === 'button')
+                c.element.classList.toggle('zw-focused', c === form.focused && document.activeElement === c.element);
+        });
+    }
+
+    // The keys of the form's rules go to the program, which walks the tab order, presses the focused button on
+    // Enter and ignores Esc; the page does nothing else with them. Inside a text field the arrows move the caret:
+    // the field sees them first. Space presses a focused button as a button of the system does.
+    function formKey(form, event) {
+        if (D.modalBox || event.ctrlKey || event.altKey || event.metaKey)
+            return;
+        var control = D.controlOf(event.target);
+        var key = D.NavigationKeys[event.key];
+        if (key !== undefined) {
+            if (key >= D.NavigationKeys.ArrowLeft && control && (control.kind === 'edit' || control.kind === 'memo'))
+                return;
+            event.preventDefault();
+            D.post(D.EventType.KeyPressed, form.id, [key, event.shiftKey ? 1 : 0]);
+            return;
+        }
+        if (event.key === ' ' && control && control.kind === 'button' && !event.shiftKey) {
+            event.preventDefault();
+            if (!event.repeat)
+                control.element.classList.add('zw-pressed');
+        }
+    }
+
+    function startMove(form, event) {
+        if (D.modalBox && !(form.box && form.box === D.modalBox) || event.button !== 0 || form.maximized
+            || event.target.closest('.zw-closebox'))
+            return;
+        // A minimised window is restored by a double click on its title bar.
+        if (form.minimized)
+            return;
+        event.preventDefault();
+        var startX = event.clientX, startY = event.clientY, left = form.left, top = form.top;
+        track(form.titleBar, event, function (move) {
+            form.left = left + move.clientX - startX;
+            form.top = top + move.clientY - startY;
+            layoutForm(form);
+        }, function () { reportBounds(form); });
+    }
+
+    function edgeOf(form, event) {
+        if (!form.sizeable || form.minimized || form.maximized)
+            return '';
+        var r = form.root.getBoundingClientRect();
+        var grip = D.SizeableFrame + 2;
+        var right = event.clientX >= r.right - grip, bottom = event.clientY >= r.bottom - grip;
+        return (bottom ? 's' : '') + (right ? 'e' : '');
+    }
+
+    function resizeCursor(form, event) {
+        var edge = edgeOf(form, event);
+        form.root.style.cursor = edge ? edge + '-resize' : '';
+    }
+
+    function startResize(form, event) {
+        var edge = edgeOf(form, event);
+        if (!edge || D.modalBox || event.button !== 0)
+            return;
+        event.preventDefault();
+        var startX = event.clientX, startY = event.clientY, width = form.clientWidth, height = form.clientHeight;
+        track(form.root, event, function (move) {
+            if (edge.indexOf('e') >= 0)
+                form.clientWidth = Math.max(40, width + move.clientX - startX);
+            if (edge.indexOf('s') >= 0)
+                form.clientHeight = Math.max(20, height + move.clientY - startY);
+            layoutForm(form);
+        }, function () { reportBounds(form); });
+    }
+
+    function track(target, event, onMove, onEnd) {
+        target.setPointerCapture(event.pointerId);
+        var move = function (e) { onMove(e); };
+        var end = function () {
+            target.removeEventListener('pointermove', move);
+            target.removeEventListener('pointerup', end);
+            target.removeEventListener('pointercancel', end);
+            onEnd();
+        };
+        target.addEventListener('pointermove', move);
+        target.addEventListener('pointerup', end);
+        target.addEventListener('pointercancel', end);
+    }
+
+    function reportBounds(form) {
+        if (form.box)
+            return;
+        D.post(D.EventType.BoundsChanged, form.id, [form.left, form.top, form.clientWidth, form.clientHeight]);
+    }
+
+
+    D.frameOf = frameOf;
+    D.createForm = createForm;
+    D.titleBox = titleBox;
+    D.setMinimized = setMinimized;
+    D.setMaximized = setMaximized;
+    D.drawCloseGlyph = drawCloseGlyph;
+    D.layoutForm = layoutForm;
+    D.updateScrolling = updateScrolling;
+    D.setCaption = setCaption;
+    D.setBorder = setBorder;
+    D.drawTitleIcon = drawTitleIcon;
+    D.setClientSize = setClientSize;
+    D.setOuterSize = setOuterSize;
+    D.setClientPosition = setClientPosition;
+    D.centreOnScreen = centreOnScreen;
+    D.setFormColor = setFormColor;
+    D.setStayOnTop = setStayOnTop;
+    D.setScrollRange = setScrollRange;
+    D.restack = restack;
+    D.raise = raise;
+    D.showForm = showForm;
+    D.hideForm = hideForm;
+    D.topmostForm = topmostForm;
+    D.bringToFront = bringToFront;
+    D.destroyForm = destroyForm;
+    D.activate = activate;
+    D.focusable = focusable;
+    D.focusControl = focusControl;
+    D.markFocus = markFocus;
+    D.formKey = formKey;
+    D.startMove = startMove;
+    D.edgeOf = edgeOf;
+    D.resizeCursor = resizeCursor;
+    D.startResize = startResize;
+    D.track = track;
+    D.reportBounds = reportBounds;
+    D.isMinimized = function (id) { return !!D.objects[id].minimized; };
+})(ZeltaDesktop);
