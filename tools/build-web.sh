@@ -9,6 +9,7 @@ emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_TESTS=O
 cmake --build build-web --parallel "$(nproc)"
 rm -rf out/web
 mkdir -p out/web
-cp build-web/app/{index.html,page.js,page.css,ktr-zelta.js,ktr-zelta.wasm,LiberationSans-Regular.ttf,LiberationSans-Bold.ttf} \
-    out/web/
+for file in index.html page.js page.css ktr-zelta.js ktr-zelta.wasm LiberationSans-Regular.ttf LiberationSans-Bold.ttf; do
+    cp "build-web/app/$file" out/web/
+done
 echo "out/web/: $(du -sh out/web | cut -f1), ktr-zelta.wasm $(stat -c %s out/web/ktr-zelta.wasm) bytes"

@@ -2,10 +2,10 @@
 # Checks the shape of the component layer (platform/ui/ and its backends) from its #include lines and prints what
 # breaks it; exits 1 when anything does:
 #   - no include cycle: in the component layer itself (platform/ui/, formats/) a unit (x.h with x.cpp) never
-#     includes, through any chain, a unit that includes it back; in the backends (fltk/, win32/) no file does;
+#     includes, through any chain, a unit that includes it back; in the backends (fltk/, win32/, web/) no file does;
 #   - nothing outside application.cpp and dialogs.cpp reaches through the global Application object;
-#   - no backend file (fltk/, win32/) includes a header of the run-time library (platform/rtl/): the component layer
-#     answers the system's events (the settings-changed re-read of the format settings among them).
+#   - no backend file (fltk/, win32/, web/) includes a header of the run-time library (platform/rtl/): the component
+#     layer answers the system's events (the settings-changed re-read of the format settings among them).
 #   tools/check-includes.sh [REPOSITORY]      (the repository this script is in unless given)
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
@@ -13,7 +13,7 @@ cd "$root"
 layer=platform/ui
 # The folders followed unit by unit (x.h and x.cpp are one node), and those followed file by file.
 unit_folders=("$layer" "$layer/formats")
-file_folders=("$layer/fltk" "$layer/win32")
+file_folders=("$layer/fltk" "$layer/win32" "$layer/web")
 failed=0
 
 # The node of a file: its unit in a unit folder, the file itself in a file folder; nothing outside both.

@@ -54,8 +54,9 @@ const PageState = `(() => {
     const buttons = board ? [...board.querySelectorAll('button.zw-button')].map((b) => ({ caption: b.textContent,
         rect: rect(b) })) : [];
     const focus = document.activeElement;
-    const focused = focus ? (focus.tagName === 'INPUT' ? 'field ' + ([...(board ? board.querySelectorAll('input.zw-edit')
-        : [])].indexOf(focus) + 1) : focus.textContent) : null;
+    const inputs = board ? [...board.querySelectorAll('input.zw-edit')] : [];
+    const focused = focus ? (focus.tagName === 'INPUT' ? 'field ' + (inputs.indexOf(focus) + 1) : focus.textContent)
+        : null;
     const selection = focus && focus.tagName === 'INPUT' ? [focus.selectionStart, focus.selectionEnd] : null;
     return { windows, fields, buttons, focused, selection, ended: !!(window.zeltaPage && window.zeltaPage.ended),
         errors: window.zeltaPage ? window.zeltaPage.errors : [] };
@@ -70,7 +71,8 @@ class BoardPage {
     async open() {
         await this.page.goto(this.url);
         await this.page.waitFor(`window.zeltaPage && [...document.querySelectorAll('.zw-window')].some((w) =>
-            w.style.display !== 'none' && w.querySelector('.zw-caption').textContent === ${JSON.stringify(BoardCaption)})
+            w.style.display !== 'none'
+            && w.querySelector('.zw-caption').textContent === ${JSON.stringify(BoardCaption)})
             && window.zeltaPage.module && window.zeltaPage.module.zeltaDesktop.timings.firstWindowPainted !== null`,
             'the board window', 20000);
     }

@@ -53,7 +53,8 @@ const CheckCases = [
         ring: RingAfterCheck(['2', '7', '6', '9', '1', '4', '3', '9']) },
     { name: 'digit_five', values: ['2', '7', '5', '9', '1', '4', '3', '8'],
         boxes: [[TotalWarning, false], ['NÃO UTILIZE O NÚMERO 5 (3º CAMPO).', false], [Lost, false]],
-        fields: ['2', '7', '0', '9', '1', '4', '3', '8'], ring: RingAfterCheck(['2', '7', '5', '9', '1', '4', '3', '8']) },
+        fields: ['2', '7', '0', '9', '1', '4', '3', '8'],
+        ring: RingAfterCheck(['2', '7', '5', '9', '1', '4', '3', '8']) },
     { name: 'empty_fields', values: Empty, boxes: [[ConversionError, true]], fields: Empty, ring: Clear },
     { name: 'letters_are_capitals', values: ['a', '7', '6', '9', '1', '4', '3', '8'], boxes: [[ConversionError, true]],
         fields: ['A', '7', '6', '9', '1', '4', '3', '8'], ring: Clear },
@@ -240,7 +241,8 @@ Scenarios.help_and_about = {
         assert.equal(about.client.width, 379, 'the about window\'s client width');
         assert.equal(about.client.height, 365, 'the about window\'s client height');
         assert.ok(state.windows.find((w) => w.caption === BoardCaption).active, 'the board is active after a click');
-        assert.ok(about.z > state.windows.find((w) => w.caption === BoardCaption).z, 'the about window above the board');
+        const boardNow = state.windows.find((w) => w.caption === BoardCaption);
+        assert.ok(about.z > boardNow.z, 'the about window above the board');
         // A box goes above it; the about window is at the ordinary level meanwhile and back on top afterwards.
         await game.page.press('Tab');
         await game.clickButton('SOMAR');

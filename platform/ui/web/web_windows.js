@@ -314,9 +314,9 @@
 
     function topmostForm(except) {
         var best = null;
+        var level = function (form) { return (form.stayOnTop ? D.StayOnTopBand : 0) + form.z; };
         D.objects.forEach(function (o) {
-            if (o && o.kind === 'form' && o.shown && o !== except && !o.minimized && (!best || (o.stayOnTop ? D.StayOnTopBand : 0) + o.z
-                > (best.stayOnTop ? D.StayOnTopBand : 0) + best.z))
+            if (o && o.kind === 'form' && o.shown && o !== except && !o.minimized && (!best || level(o) > level(best)))
                 best = o;
         });
         return best;
