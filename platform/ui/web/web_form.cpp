@@ -98,9 +98,10 @@ void WebFormPeer::OnEvent(WebEventType type, const std::int32_t* values, const s
         events_.CloseAsked();
         break;
     case WebEventType::KeyPressed:
-        // The page has kept the key from its element already; a key the form does not use has no other effect
-        // there (the keys of the form's rules do nothing else in a page).
-        events_.KeyPressed(static_cast<TNavigationKey>(values[0]), values[1] != 0);
+        // The page numbers the keys as TNavigationKey (Tab to Down). It has kept the key from its element already;
+        // a key the form does not use has no other effect there (these keys do nothing else in a page).
+        if (values[0] >= static_cast<int>(TNavigationKey::Tab) && values[0] <= static_cast<int>(TNavigationKey::Down))
+            events_.KeyPressed(static_cast<TNavigationKey>(values[0]), values[1] != 0);
         break;
     case WebEventType::FocusWanted:
         // Without a control to take it, the focus stays on the window itself.
