@@ -149,6 +149,19 @@ class Page {
             windowsVirtualKeyCode: 16 });
     }
 
+    // Presses a key with Ctrl held.
+    async pressWithControl(key) {
+        await this.session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Control', code: 'ControlLeft',
+            windowsVirtualKeyCode: 17, modifiers: 2 });
+        const known = KeyOfCharacter(key);
+        await this.session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key, code: known.code,
+            windowsVirtualKeyCode: known.keyCode, modifiers: 2 });
+        await this.session.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code: known.code,
+            windowsVirtualKeyCode: known.keyCode, modifiers: 2 });
+        await this.session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Control', code: 'ControlLeft',
+            windowsVirtualKeyCode: 17 });
+    }
+
     // Types a text key by key, as a player does.
     async type(text) {
         for (const character of text)
@@ -238,6 +251,7 @@ class Browser {
         const { sessionId } = await this.connection.send('Target.attachToTarget', { targetId, flatten: true });
         const session = new Session(this.connection, sessionId);
         const page = new Page(session, deviceScaleFactor);
+        page.browser = this;
         this.connection.listeners.push((message) => {
             if (message.sessionId !== sessionId)
                 return;
@@ -252,6 +266,12 @@ class Browser {
         await session.send('Emulation.setDeviceMetricsOverride',
             { width: this.width, height: this.height, deviceScaleFactor, mobile: false });
         return page;
+    }
+
+    // Lets the pages of an origin read and write the clipboard.
+    async grantClipboard(origin) {
+        await this.connection.send('Browser.grantPermissions',
+            { origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
     }
 
     async close() {

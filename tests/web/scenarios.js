@@ -92,6 +92,22 @@ const Scenarios = {};
 for (const testCase of CheckCases)
     Scenarios[testCase.name] = { lang: testCase.lang, run: (game) => RunCheckCase(game, testCase) };
 
+// Ctrl+C copies a box in the classic layout.
+Scenarios.box_copies_its_text = {
+    run: async (game) => {
+        await game.page.browser.grantClipboard(new URL(game.url).origin);
+        await game.page.press('Enter');
+        await ExpectBox(game, ConversionError, true, 'the error box of the empty fields');
+        await game.page.pressWithControl('c');
+        const rule = '---------------------------\r\n';
+        await game.page.waitFor(`navigator.clipboard.readText().then((t) => t.startsWith('---'))`, 'the copy');
+        assert.equal(await game.page.evaluate('navigator.clipboard.readText()'),
+            `${rule}${BoxCaption}\r\n${rule}${ConversionError}\r\n${rule}OK   \r\n${rule}`, 'the copied box');
+        await game.page.press('Enter');
+        await game.waitNoBox('the error box to go');
+    },
+};
+
 // The typical game won with the keyboard alone; the board takes no input while the closing message is open.
 Scenarios.typical_game = {
     run: async (game) => {

@@ -79,7 +79,10 @@
                 dismiss();
         });
         form.root.addEventListener('keydown', function (event) {
-            if (event.key === 'Enter' || event.key === 'Escape') {
+            if (event.ctrlKey && (event.key === 'c' || event.key === 'C' || event.key === 'Insert')) {
+                event.preventDefault();
+                copyBox(title, text);
+            } else if (event.key === 'Enter' || event.key === 'Escape') {
                 event.preventDefault();
                 dismiss();
             } else if (event.key === ' ') {
@@ -107,6 +110,16 @@
         var shownAt = performance.now();
         D.afterPaint(function (time) { D.timings.boxShown.push({ text: text, shown: shownAt, painted: time }); });
         return id;
+    }
+
+    // Ctrl+C copies the box to the clipboard in the classic message box's layout.
+    function copyBox(title, text) {
+        var rule = '---------------------------\r\n';
+        var copy = rule + title + '\r\n' + rule + text.replace(/\n/g, '\r\n') + '\r\n' + rule + 'OK   \r\n' + rule;
+        if (navigator.clipboard && navigator.clipboard.writeText)
+            navigator.clipboard.writeText(copy).catch(function (error) {
+                console.error('ktr-zelta: the box was not copied: ' + error);
+            });
     }
 
     function closeBox(id) {
