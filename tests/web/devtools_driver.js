@@ -149,6 +149,11 @@ class Page {
             windowsVirtualKeyCode: 16 });
     }
 
+    // Inserts a text at the caret as a paste or an input method does (one input event).
+    async insertText(text) {
+        await this.session.send('Input.insertText', { text });
+    }
+
     // Presses a key with Ctrl held.
     async pressWithControl(key) {
         await this.session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Control', code: 'ControlLeft',

@@ -92,6 +92,18 @@ const Scenarios = {};
 for (const testCase of CheckCases)
     Scenarios[testCase.name] = { lang: testCase.lang, run: (game) => RunCheckCase(game, testCase) };
 
+// Letters typed or inserted into a field become capitals, accented ones too; those without a single capital stay.
+Scenarios.capitals_of_accented_letters = {
+    run: async (game) => {
+        await game.page.press('Tab');
+        await game.page.type('aç');
+        await game.page.insertText('ãÿµß');
+        await game.page.type('e');
+        await game.settle();
+        assert.equal((await game.state()).fields[0], 'AÇÃŸµßE', 'field 1 after typing and inserting');
+    },
+};
+
 // Ctrl+C copies a box in the classic layout.
 Scenarios.box_copies_its_text = {
     run: async (game) => {
