@@ -131,6 +131,12 @@ Scenarios.typical_game = {
         assert.equal(state.focused, 'SOMAR', 'the focus at start-up');
         assert.deepEqual(state.fields, Empty, 'the fields at start-up');
         await ExpectRing(game, Clear, 'at start-up');
+        // Esc does nothing on the board.
+        await game.page.press('Escape');
+        await game.settle();
+        state = await game.state();
+        assert.ok(state.windows.some((w) => w.caption === BoardCaption) && !state.ended, 'the board after Esc');
+        assert.equal(state.focused, 'SOMAR', 'the focus after Esc');
         await game.typeFields(Typical);
         await CheckFromField8(game);
         const box = await ExpectBox(game, Won, false, 'the closing message');
