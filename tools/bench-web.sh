@@ -2,7 +2,8 @@
 # The web build beside the Linux build, in one run: the start-up until the board window is painted (Linux: the
 # start-up benchmark's probe on a private Xvfb; web: page navigation in headless chromium until the frame with the
 # board has been painted), the check's cost in the program (the same timing loop, natively and in WebAssembly
-# under node), the web page's check latency (Enter on "SOMAR" until the closing message is painted), and the sizes.
+# under node), the check's latency as a player meets it (Enter on "SOMAR" until the closing message is painted:
+# XTest keys on Xvfb, the DevTools protocol's keys in chromium), and the sizes.
 # It prints figures and asserts nothing.
 #   tools/bench-web.sh [RUNS]     (11 runs unless given; build-bench/ and build-web-bench/ are Release builds)
 set -euo pipefail
@@ -12,7 +13,8 @@ runs=${1:-11}
 tools/install-deps.sh test
 tools/install-deps.sh web
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF >/dev/null
-cmake --build build-bench --parallel "$(nproc)" --target zelta-startup-probe ktr-zelta zelta-check-timing >/dev/null
+cmake --build build-bench --parallel "$(nproc)" \
+    --target zelta-startup-probe zelta-check-latency-probe ktr-zelta zelta-check-timing >/dev/null
 emcmake cmake -S . -B build-web-bench -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF \
     >/dev/null
 cmake --build build-web-bench --parallel "$(nproc)" --target ktr-zelta zelta_web_page zelta-check-timing >/dev/null
@@ -21,6 +23,8 @@ printf '\n=== Linux (FLTK on Xvfb)\n'
 tools/with-xvfb.sh bench/startup/measure.sh "$runs" "$PWD/build-bench/bench/startup/zelta-startup-probe" \
     "ktr-zelta=$PWD/build-bench/app/ktr-zelta" | sed -n '/^Start-up/,/^$/p;/^program/,/^ktr-zelta/p'
 build-bench/bench/web/zelta-check-timing
+printf 'check latency, Enter on SOMAR until the closing message (median of %s): ' "$runs"
+tools/with-xvfb.sh build-bench/bench/web/zelta-check-latency-probe "$runs" -- "$PWD/build-bench/app/ktr-zelta"
 
 printf '\n=== Web (WebAssembly in headless chromium)\n'
 NODE_PATH=/usr/share/nodejs node bench/web/measure_page.js build-web-bench/app "$runs"
