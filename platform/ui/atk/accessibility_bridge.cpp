@@ -1,0 +1,145 @@
+#include "platform/ui/atk/accessibility_bridge.h"
+
+#include "platform/ui/atk/accessible_node.h"
+#include "platform/ui/atk/atk_node_type.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <map>
+#include <string>
+
+namespace {
+
+// What AtkUtil's functions without user data answer.
+std::string toolkitNameValue;
+std::string toolkitVersionValue;
+
+AtkObject* GetRoot()
+{
+    AccessibleNode* application = AccessibleNode::ApplicationNode();
+    return application ? application->Object() : nullptr;
+}
+
+const gchar* GetToolkitName()
+{
+    return toolkitNameValue.c_str();
+}
+
+const gchar* GetToolkitVersion()
+{
+    return toolkitVersionValue.c_str();
+}
+
+// The bridge listens to the signals of the accessible objects through "Toolkit:Type:signal" names; each becomes an
+// emission hook on that type's signal (the type an interface such as AtkText or a class such as AtkObject).
+struct EventListener {
+    guint Signal;
+    gulong Hook;
+};
+
+std::map<guint, EventListener>& Listeners()
+{
+    static std::map<guint, EventListener> listeners;
+    return listeners;
+}
+
+guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* eventType)
+{
+    if (!eventType)
+        return 0;
+    gchar** parts = g_strsplit(eventType, ":", 3);
+    guint id = 0;
+    if (g_strv_length(parts) == 3) {
+        GType type = g_type_from_name(parts[1]);
+        // An interface's type exists once a type implementing it was made; ATK's own types are registered here.
+        if (!type && std::strcmp(parts[1], "AtkWindow") == 0)
+            type = ATK_TYPE_WINDOW;
+        if (type) {
+            gpointer typeClass = G_TYPE_IS_INTERFACE(type) ? g_type_default_interface_ref(type) : g_type_class_ref(type);
+            guint signal = g_signal_lookup(parts[2], type);
+            if (signal) {
+                gulong hook = g_signal_add_emission_hook(signal, 0, listener, g_strdup(eventType), g_free);
+                static guint next = 0;
+                id = ++next;
+                Listeners()[id] = { signal, hook };
+            }
+            if (G_TYPE_IS_INTERFACE(type))
+                g_type_default_interface_unref(typeClass);
+            else
+                g_type_class_unref(typeClass);
+        }
+    }
+    g_strfreev(parts);
+    return id;
+}
+
+void RemoveGlobalEventListener(guint id)
+{
+    auto found = Listeners().find(id);
+    if (found == Listeners().end())
+        return;
+    g_signal_remove_emission_hook(found->second.Signal, found->second.Hook);
+    Listeners().erase(found);
+}
+
+// Keys are read by the screen reader from the X server; the program offers no key snooping.
+guint AddKeyEventListener(AtkKeySnoopFunc, gpointer)
+{
+    return 0;
+}
+
+void RemoveKeyEventListener(guint) { }
+
+void InstallToolkit()
+{
+    auto* util = ATK_UTIL_CLASS(g_type_class_ref(ATK_TYPE_UTIL));
+    util->get_root = GetRoot;
+    util->get_toolkit_name = GetToolkitName;
+    util->get_toolkit_version = GetToolkitVersion;
+    util->add_global_event_listener = AddGlobalEventListener;
+    util->remove_global_event_listener = RemoveGlobalEventListener;
+    util->add_key_event_listener = AddKeyEventListener;
+    util->remove_key_event_listener = RemoveKeyEventListener;
+    // The class stays referenced: ATK reads these for the program's whole life.
+}
+
+} // namespace
+
+bool AccessibilityBusReachable(bool rootProperty)
+{
+    const char* off = std::getenv("NO_AT_BRIDGE");
+    if (off && std::strcmp(off, "1") == 0)
+        return false;
+    const char* address = std::getenv("AT_SPI_BUS_ADDRESS");
+    return (address && *address) || rootProperty;
+}
+
+bool StartAccessibilityBridge(const std::string& toolkitName, const std::string& toolkitVersion, std::string& why)
+{
+    if (!AccessibleNode::ApplicationNode()) {
+        why = "the program has no accessible application object";
+        return false;
+    }
+    toolkitNameValue = toolkitName;
+    toolkitVersionValue = toolkitVersion;
+    InstallToolkit();
+    // Loaded only now, so that a program started without an accessibility bus never maps the bridge, D-Bus and
+    // their libraries.
+    void* bridge = dlopen("libatk-bridge-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!bridge) {
+        why = std::string("cannot load the accessibility bridge: ") + dlerror();
+        return false;
+    }
+    using Init = int (*)(int*, char***);
+    auto init = reinterpret_cast<Init>(dlsym(bridge, "atk_bridge_adaptor_init"));
+    if (!init) {
+        why = "the accessibility bridge has no atk_bridge_adaptor_init";
+        return false;
+    }
+    if (init(nullptr, nullptr) != 0) {
+        why = "the accessibility bridge could not join the accessibility bus";
+        return false;
+    }
+    return true;
+}

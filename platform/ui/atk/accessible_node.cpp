@@ -1,0 +1,210 @@
+#include "platform/ui/atk/accessible_node.h"
+
+#include "platform/ui/atk/atk_node_type.h"
+
+#include <algorithm>
+
+namespace {
+
+// The application node: ATK asks for the root through a function without user data, so the one application node
+// is kept here while it exists.
+AccessibleNode* applicationNode = nullptr;
+
+AtkRole ToAtkRole(AccessibleRole role)
+{
+    switch (role) {
+    case AccessibleRole::Application:
+        return ATK_ROLE_APPLICATION;
+    case AccessibleRole::Frame:
+        return ATK_ROLE_FRAME;
+    case AccessibleRole::Dialog:
+        return ATK_ROLE_DIALOG;
+    case AccessibleRole::Alert:
+        return ATK_ROLE_ALERT;
+    case AccessibleRole::PushButton:
+        return ATK_ROLE_PUSH_BUTTON;
+    case AccessibleRole::Entry:
+        return ATK_ROLE_ENTRY;
+    case AccessibleRole::Text:
+        return ATK_ROLE_TEXT;
+    case AccessibleRole::Label:
+        return ATK_ROLE_LABEL;
+    case AccessibleRole::Image:
+        return ATK_ROLE_IMAGE;
+    }
+    return ATK_ROLE_UNKNOWN;
+}
+
+unsigned InterfacesOf(AccessibleRole role)
+{
+    switch (role) {
+    case AccessibleRole::Application:
+        return 0;
+    case AccessibleRole::Frame:
+    case AccessibleRole::Dialog:
+    case AccessibleRole::Alert:
+        return NodeComponent | NodeWindow;
+    case AccessibleRole::PushButton:
+        return NodeComponent | NodeAction;
+    case AccessibleRole::Entry:
+    case AccessibleRole::Text:
+        return NodeComponent | NodeText | NodeEditableText;
+    case AccessibleRole::Label:
+        return NodeComponent | NodeText;
+    case AccessibleRole::Image:
+        return NodeComponent | NodeImage;
+    }
+    return NodeComponent;
+}
+
+gint CharacterCount(const std::string& text)
+{
+    return static_cast<gint>(g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())));
+}
+
+} // namespace
+
+AccessibleNode::AccessibleNode(AccessibleRole role, AccessibleSource& source, AccessibleNode* parent)
+    : role_(role)
+    , source_(source)
+    , parent_(parent ? parent : (role == AccessibleRole::Application ? nullptr : applicationNode))
+    , object_(CreateAtkNodeObject(*this, InterfacesOf(role)))
+{
+    atk_object_set_role(object_, ToAtkRole(role));
+    if (role == AccessibleRole::Application && !applicationNode)
+        applicationNode = this;
+    if (InterfacesOf(role) & NodeText)
+        text_ = source_.Text();
+    lastStates_ = source_.States();
+    if (parent_) {
+        atk_object_set_parent(object_, parent_->Object());
+        parent_->AddChild(*this);
+    }
+}
+
+AccessibleNode::~AccessibleNode()
+{
+    // Children go first in the program (controls before their window); any left are cut loose here.
+    for (AccessibleNode* child : children_)
+        child->parent_ = nullptr;
+    if (parent_)
+        parent_->RemoveChild(*this);
+    if (applicationNode == this)
+        applicationNode = nullptr;
+    DetachAtkNodeObject(object_);
+    atk_object_notify_state_change(object_, ATK_STATE_DEFUNCT, TRUE);
+    g_object_unref(object_);
+}
+
+AccessibleNode* AccessibleNode::ApplicationNode()
+{
+    return applicationNode;
+}
+
+int AccessibleNode::IndexInParent() const
+{
+    if (!parent_)
+        return role_ == AccessibleRole::Application ? -1 : 0;
+    const auto& siblings = parent_->children_;
+    auto found = std::find(siblings.begin(), siblings.end(), this);
+    return found == siblings.end() ? -1 : static_cast<int>(found - siblings.begin());
+}
+
+void AccessibleNode::AddChild(AccessibleNode& child)
+{
+    children_.push_back(&child);
+    g_signal_emit_by_name(object_, "children-changed::add", static_cast<guint>(children_.size() - 1), child.Object());
+}
+
+void AccessibleNode::RemoveChild(AccessibleNode& child)
+{
+    auto found = std::find(children_.begin(), children_.end(), &child);
+    if (found == children_.end())
+        return;
+    auto index = static_cast<guint>(found - children_.begin());
+    children_.erase(found);
+    g_signal_emit_by_name(object_, "children-changed::remove", index, child.Object());
+}
+
+void AccessibleNode::SetName(const std::string& name)
+{
+    if (name == name_ && atk_object_get_name(object_))
+        return;
+    name_ = name;
+    // AtkObject keeps its own copy and tells clients of the change.
+    atk_object_set_name(object_, name_.c_str());
+}
+
+void AccessibleNode::SetDescription(const std::string& description)
+{
+    atk_object_set_description(object_, description.c_str());
+}
+
+void AccessibleNode::NotifyTextChanged()
+{
+    if (!(InterfacesOf(role_) & NodeText))
+        return;
+    std::string text = source_.Text();
+    if (text == text_)
+        return;
+    // The old text goes as a whole and the new one comes as a whole: a field holds a few characters.
+    std::string old = std::move(text_);
+    text_ = text;
+    if (!old.empty())
+        g_signal_emit_by_name(object_, "text-remove", 0, CharacterCount(old), old.c_str());
+    if (!text_.empty())
+        g_signal_emit_by_name(object_, "text-insert", 0, CharacterCount(text_), text_.c_str());
+}
+
+void AccessibleNode::NotifyState(int state, bool value)
+{
+    atk_object_notify_state_change(object_, static_cast<AtkState>(state), value ? TRUE : FALSE);
+}
+
+void AccessibleNode::NotifyStatesChanged()
+{
+    AccessibleStates now = source_.States();
+    const std::tuple<bool, bool, AtkStateType> table[] = {
+        { lastStates_.Visible, now.Visible, ATK_STATE_VISIBLE },
+        { lastStates_.Showing, now.Showing, ATK_STATE_SHOWING },
+        { lastStates_.Enabled, now.Enabled, ATK_STATE_ENABLED },
+        { lastStates_.Enabled, now.Enabled, ATK_STATE_SENSITIVE },
+        { lastStates_.Focused, now.Focused, ATK_STATE_FOCUSED },
+        { lastStates_.Editable, now.Editable, ATK_STATE_EDITABLE },
+        { lastStates_.Active, now.Active, ATK_STATE_ACTIVE },
+        { lastStates_.Modal, now.Modal, ATK_STATE_MODAL },
+    };
+    lastStates_ = now;
+    for (const auto& [before, after, state] : table)
+        if (before != after)
+            NotifyState(state, after);
+}
+
+void AccessibleNode::NotifyFocusChanged(bool focused)
+{
+    // Told as it happens: the toolkit may record the new focus only after the widget heard of it.
+    NotifyStatesChanged();
+    if (lastStates_.Focused != focused) {
+        lastStates_.Focused = focused;
+        NotifyState(ATK_STATE_FOCUSED, focused);
+    }
+}
+
+void AccessibleNode::NotifyShowingChanged()
+{
+    NotifyStatesChanged();
+    for (AccessibleNode* child : children_)
+        child->NotifyShowingChanged();
+}
+
+void AccessibleNode::NotifyWindowActivated()
+{
+    NotifyStatesChanged();
+    g_signal_emit_by_name(object_, "activate");
+}
+
+void AccessibleNode::NotifyWindowDeactivated()
+{
+    NotifyStatesChanged();
+    g_signal_emit_by_name(object_, "deactivate");
+}
