@@ -1,5 +1,6 @@
 #include "board/unit1.h"
 
+#include "board/board_accessible_names.h"
 #include "board/board_reset.h"
 #include "board/form1_board_view.h"
 #include "check/sum_check.h"
@@ -74,6 +75,7 @@ const FormBindings& TForm1::Bindings() const
             BIND_CONTROL(TForm1, Button4),
         },
         {
+            BIND_HANDLER(TForm1, FormCreate),
             BIND_HANDLER(TForm1, Button1Click),
             BIND_HANDLER(TForm1, Button2Click),
             BIND_HANDLER(TForm1, Button3Click),
@@ -81,6 +83,11 @@ const FormBindings& TForm1::Bindings() const
         },
     };
     return bindings;
+}
+
+void TForm1::FormCreate()
+{
+    NameBoardControls(*this);
 }
 
 void TForm1::Button1Click()

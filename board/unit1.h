@@ -30,6 +30,8 @@ public:
           *Edit7 = nullptr, *Edit8 = nullptr;
     TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
 
+    // The window's creation: names the fields, markers and centre plate for a screen reader.
+    void FormCreate();
     // "SOMAR": runs the check on the board.
     void Button1Click();
     // "REINICIAR": hides every marker and empties every field.

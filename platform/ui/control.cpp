@@ -88,7 +88,16 @@ void TControl::CreatePeer()
     peer_->SetBounds(bounds_);
     peer_->SetEnabled(enabled_);
     ReplayState();
+    if (!accessibleName_.empty())
+        peer_->SetAccessibleName(accessibleName_);
     peer_->SetVisible(visible_);
+}
+
+void TControl::SetAccessibleName(const std::string& name)
+{
+    accessibleName_ = name;
+    if (peer_)
+        peer_->SetAccessibleName(accessibleName_);
 }
 
 int ScaleValue(int value, int numerator, int denominator)

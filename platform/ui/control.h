@@ -56,6 +56,11 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
 
+    // The name a screen reader gives the control where its caption does not name it (fields, pictures); empty for
+    // none. Set by the program, not read from the description.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& name);
+
     // Gives the control the keyboard focus (the window must be shown).
     void SetFocus();
     // Whether the control takes part in the walk of the tab order now: a tab stop that can take the focus.
@@ -97,6 +102,7 @@ private:
     ControlOwner& owner_;
     std::string name_;
     int line_ = 0;
+    std::string accessibleName_;
     TRect bounds_;
     bool visible_ = true;
     bool enabled_ = true;

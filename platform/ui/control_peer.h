@@ -34,4 +34,7 @@ public:
     virtual void SetFont(const TFont& font) = 0;
     // Gives the control the keyboard focus.
     virtual void SetFocus() = 0;
+    // The name a screen reader gives the control where its caption or text does not name it (fields, pictures).
+    // UTF-8; empty for none.
+    virtual void SetAccessibleName(const std::string& name) = 0;
 };

@@ -67,6 +67,7 @@ public:
             + (centre ? " centred" : ""));
     }
     void SetFocus() override { log_.Add(name_ + " focus"); }
+    void SetAccessibleName(const std::string& name) override { log_.Add(name_ + " accessible name " + name); }
     const std::string& Name() const { return name_; }
     ControlEvents& Events() const { return events_; }
 

@@ -78,11 +78,16 @@ FltkButtonPeer::FltkButtonPeer(FltkWidgetSet& widgets, FltkFormPeer& form, Contr
     : FltkControlPeer(widgets, form, events, new FltkButton)
 {
     Button().SetPeer(this);
+    // "click" presses the button the way a click does: through its callback, from the loop.
+    if (FltkAccessibleWidget* accessible = MakeAccessible(AccessibleRole::PushButton))
+        accessible->PressNow = [this] { Button().do_callback(); };
 }
 
 void FltkButtonPeer::SetCaption(const std::string& caption)
 {
     Button().SetCaption(caption);
+    if (Accessible())
+        Accessible()->Node().SetName(caption);
 }
 
 void FltkButtonPeer::SetFont(const TFont& font)

@@ -17,6 +17,10 @@ FltkControlPeer::FltkControlPeer(FltkWidgetSet& widgets, FltkFormPeer& form, Con
 
 FltkControlPeer::~FltkControlPeer()
 {
+    if (accessible_) {
+        Widgets().Accessibility()->Forget(&accessible_->Node());
+        accessible_.reset();
+    }
     if (Fl::focus() == widget_)
         Fl::focus(nullptr);
     form_.Content().remove(widget_);
@@ -42,6 +46,8 @@ void FltkControlPeer::SetVisible(bool visible)
         widget_->hide();
     // Controls overlap (the markers do): the whole client area is painted again, in creation order.
     form_.RedrawContent();
+    if (accessible_)
+        accessible_->Node().NotifyShowingChanged();
 }
 
 void FltkControlPeer::SetEnabled(bool enabled)
@@ -50,6 +56,8 @@ void FltkControlPeer::SetEnabled(bool enabled)
         widget_->activate();
     else
         widget_->deactivate();
+    if (accessible_)
+        accessible_->Node().NotifyStatesChanged();
 }
 
 void FltkControlPeer::SetFocus()
@@ -57,8 +65,23 @@ void FltkControlPeer::SetFocus()
     widget_->take_focus();
 }
 
+void FltkControlPeer::SetAccessibleName(const std::string& name)
+{
+    if (accessible_ && !name.empty())
+        accessible_->Node().SetName(name);
+}
+
+FltkAccessibleWidget* FltkControlPeer::MakeAccessible(AccessibleRole role)
+{
+    if (Widgets().Accessibility())
+        accessible_ = std::make_unique<FltkAccessibleWidget>(role, *widget_, form_.AccessibleParent());
+    return accessible_.get();
+}
+
 void FltkControlPeer::NotifyFocusEntered()
 {
+    if (accessible_)
+        Widgets().Accessibility()->FocusMoved(&accessible_->Node());
     ControlEvents& events = events_;
     Widgets().Dispatch([&events] { events.FocusEntered(); });
 }

@@ -18,17 +18,25 @@ public:
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     void SetFocus() override;
+    void SetAccessibleName(const std::string& name) override;
 
     void OnCallback() override { }
     // Called by the widget when it receives the keyboard focus.
     void NotifyFocusEntered();
 
     Fl_Widget& Widget() const { return *widget_; }
+    // The control's accessible object; nullptr without an accessibility bus.
+    FltkAccessibleWidget* Accessible() const { return accessible_.get(); }
     FltkFormPeer& Form() const { return form_; }
     ControlEvents& Events() const { return events_; }
+
+protected:
+    // Makes the control's accessible object of the given role, when the program is on an accessibility bus.
+    FltkAccessibleWidget* MakeAccessible(AccessibleRole role);
 
 private:
     FltkFormPeer& form_;
     ControlEvents& events_;
     Fl_Widget* widget_;
+    std::unique_ptr<FltkAccessibleWidget> accessible_;
 };

@@ -62,11 +62,21 @@ FltkEditPeer::FltkEditPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEv
     : FltkControlPeer(widgets, form, events, new FltkEdit)
 {
     Edit().SetPeer(this);
+    if (FltkAccessibleWidget* accessible = MakeAccessible(AccessibleRole::Entry)) {
+        accessible->ReadText = [this] { return std::string(Edit().value(), static_cast<std::size_t>(Edit().size())); };
+        // A client's text goes the way typed text goes: into the field, then to the component.
+        accessible->WriteText = [this](const std::string& text) {
+            Edit().value(text.c_str(), static_cast<int>(text.size()));
+            Edit().do_callback();
+        };
+    }
 }
 
 void FltkEditPeer::SetText(const std::string& text)
 {
     Edit().value(text.c_str(), static_cast<int>(text.size()));
+    if (Accessible())
+        Accessible()->Node().NotifyTextChanged();
 }
 
 void FltkEditPeer::SetFont(const TFont& font)
@@ -87,4 +97,6 @@ void FltkEditPeer::OnCallback()
 {
     const char* text = Edit().value();
     Events().TextChangedByUser(std::string(text, static_cast<std::size_t>(Edit().size())));
+    if (Accessible())
+        Accessible()->Node().NotifyTextChanged();
 }

@@ -101,7 +101,14 @@ int FltkWindow::handle(int event)
     // hints written now are there when the window manager reads them.
     if (event == FL_SHOW && shown())
         peer_.ApplyWindowManagerHints();
-    return Fl_Double_Window::handle(event);
+    int handled = Fl_Double_Window::handle(event);
+    if ((event == FL_FOCUS || event == FL_UNFOCUS) && peer_.Accessible()) {
+        if (event == FL_FOCUS)
+            peer_.Accessible()->Node().NotifyWindowActivated();
+        else
+            peer_.Accessible()->Node().NotifyWindowDeactivated();
+    }
+    return handled;
 }
 
 void FltkWindow::resize(int x, int y, int width, int height)
@@ -128,11 +135,14 @@ FltkFormPeer::FltkFormPeer(FltkWidgetSet& widgets, FormEvents& events)
     window_->iconlabel(widgets.Title().c_str());
     Fl_Group::current(current);
     widgets.AddForm(*this);
+    if (widgets.Accessibility())
+        accessible_ = std::make_unique<FltkAccessibleWindow>(AccessibleRole::Frame, *window_);
 }
 
 FltkFormPeer::~FltkFormPeer()
 {
     Widgets().RemoveForm(*this);
+    accessible_.reset();
     window_->hide();
     delete window_;
 }
@@ -149,6 +159,8 @@ void FltkFormPeer::SetCaption(const std::string& caption)
 {
     caption_ = caption;
     window_->label(caption_.c_str(), Widgets().Title().c_str());
+    if (accessible_)
+        accessible_->Node().SetName(caption_);
 }
 
 void FltkFormPeer::SetBorder(TFormBorderStyle style, TBorderIcons icons)
@@ -234,11 +246,15 @@ void FltkFormPeer::Show()
     ApplyWindowManagerHints();
     if (stayOnTop_ && Widgets().ApplicationActive())
         SendStayOnTop(true);
+    if (accessible_)
+        accessible_->Node().NotifyShowingChanged();
 }
 
 void FltkFormPeer::Hide()
 {
     window_->hide();
+    if (accessible_)
+        accessible_->Node().NotifyShowingChanged();
 }
 
 void FltkFormPeer::BringToFront()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/fltk/fltk_accessibility.h"
 #include "platform/ui/fltk/fltk_widgetset.h"
 #include "platform/ui/widgetset.h"
 
@@ -61,6 +62,10 @@ public:
     // Repaints the whole client area (pictures overlap, so a change to one repaints all in creation order).
     void RedrawContent();
 
+    // The window's accessible object, parent of its controls' ones; nullptr without an accessibility bus.
+    FltkAccessibleWindow* Accessible() const { return accessible_.get(); }
+    AccessibleNode* AccessibleParent() const { return accessible_ ? &accessible_->Node() : nullptr; }
+
     // Tells the window manager the title-bar boxes of the form's border style and icons.
     void ApplyWindowManagerHints();
     // A stay-on-top window goes down to the ordinary level while another program is active, and up again after.
@@ -80,4 +85,5 @@ private:
     // The frame around the window where it was asked for (a window sized by its outer size); zero otherwise.
     int frameLeft_ = 0, frameRight_ = 0, frameTop_ = 0, frameBottom_ = 0;
     bool frameMeasured_ = false;
+    std::unique_ptr<FltkAccessibleWindow> accessible_;
 };

@@ -33,6 +33,7 @@ void FltkImage::draw()
 FltkImagePeer::FltkImagePeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events)
     : FltkControlPeer(widgets, form, events, new FltkImage)
 {
+    MakeAccessible(AccessibleRole::Image);
 }
 
 void FltkImagePeer::SetPicture(const RgbImage* picture, bool centre)

@@ -15,10 +15,7 @@ void FltkLabel::draw()
         fl_color(color());
         fl_rectf(x(), y(), w(), h());
     }
-    std::string lines;
-    for (char c : Text)
-        if (c != '\r')
-            lines += c;
+    std::string lines = PlainText();
     Fl_Align align = FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_CLIP;
     if (Alignment == TAlignment::taLeftJustify)
         align |= FL_ALIGN_LEFT;
@@ -31,15 +28,31 @@ void FltkLabel::draw()
     fl_draw(lines.c_str(), x(), y(), w(), h(), align, nullptr, 0);
 }
 
+std::string FltkLabel::PlainText() const
+{
+    std::string lines;
+    for (char c : Text)
+        if (c != '\r')
+            lines += c;
+    return lines;
+}
+
 FltkLabelPeer::FltkLabelPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events)
     : FltkControlPeer(widgets, form, events, new FltkLabel)
 {
+    if (FltkAccessibleWidget* accessible = MakeAccessible(AccessibleRole::Label))
+        accessible->ReadText = [this] { return Label().PlainText(); };
 }
 
 void FltkLabelPeer::SetCaption(const std::string& text)
 {
     Label().Text = text;
     Form().RedrawContent();
+    // A label is named by its text.
+    if (Accessible()) {
+        Accessible()->Node().SetName(Label().PlainText());
+        Accessible()->Node().NotifyTextChanged();
+    }
 }
 
 void FltkLabelPeer::SetFont(const TFont& font)

@@ -11,6 +11,8 @@ class FltkLabel : public Fl_Widget {
 public:
     FltkLabel();
     void draw() override;
+    // The text with its lines split at LF alone, as it is drawn and read out.
+    std::string PlainText() const;
 
     std::string Text;
     Fl_Font Font = FL_HELVETICA;

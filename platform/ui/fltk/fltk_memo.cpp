@@ -20,6 +20,8 @@ FltkMemoPeer::FltkMemoPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEv
     : FltkControlPeer(widgets, form, events, new FltkMemo)
 {
     Memo().SetPeer(this);
+    if (FltkAccessibleWidget* accessible = MakeAccessible(AccessibleRole::Text))
+        accessible->ReadText = [this] { return std::string(Memo().value(), static_cast<std::size_t>(Memo().size())); };
 }
 
 void FltkMemoPeer::SetText(const std::string& text)
@@ -30,6 +32,8 @@ void FltkMemoPeer::SetText(const std::string& text)
         if (c != '\r')
             lines += c;
     Memo().value(lines.c_str(), static_cast<int>(lines.size()));
+    if (Accessible())
+        Accessible()->Node().NotifyTextChanged();
 }
 
 void FltkMemoPeer::SetFont(const TFont& font)

@@ -139,10 +139,31 @@ FltkMessageBox::FltkMessageBox(FltkWidgetSet& widgets, MessageBoxKind kind, cons
         screenX + (screenW - outerWidth) / 2 + frame.Left, screenY + (screenH - outerHeight) / 2 + frame.Top);
     window_->set_modal();
     Fl_Group::current(current);
+    if (widgets.Accessibility())
+        MakeAccessible(*label, *button);
+}
+
+void FltkMessageBox::MakeAccessible(Fl_Widget& label, FltkButton& button)
+{
+    accessibleBox_ = std::make_unique<FltkAccessibleWindow>(AccessibleRole::Alert, *window_);
+    accessibleBox_->Modal = true;
+    accessibleBox_->Node().SetName(title_);
+    AccessibleNode* box = &accessibleBox_->Node();
+    accessibleText_ = std::make_unique<FltkAccessibleWidget>(AccessibleRole::Label, label, box);
+    accessibleText_->Node().SetName(text_);
+    accessibleText_->ReadText = [this] { return text_; };
+    accessibleButton_ = std::make_unique<FltkAccessibleWidget>(AccessibleRole::PushButton, button, box);
+    accessibleButton_->Node().SetName("OK");
+    accessibleButton_->PressNow = [&button] { button.do_callback(); };
 }
 
 FltkMessageBox::~FltkMessageBox()
 {
+    if (accessibleButton_)
+        Widgets().Accessibility()->Forget(&accessibleButton_->Node());
+    accessibleButton_.reset();
+    accessibleText_.reset();
+    accessibleBox_.reset();
     window_->hide();
     delete window_;
 }
@@ -154,6 +175,12 @@ void FltkMessageBox::Run()
     XFlush(fl_display);
     // The OK button has the focus from the start.
     window_->child(window_->children() - 1)->take_focus();
+    if (accessibleBox_) {
+        // Announced as it opens: shown, active, its button focused.
+        accessibleBox_->Node().NotifyShowingChanged();
+        accessibleBox_->Node().NotifyWindowActivated();
+        Widgets().Accessibility()->FocusMoved(&accessibleButton_->Node());
+    }
     while (window_->shown() && !Widgets().QuitRequested())
         Fl::wait(1e20);
 }

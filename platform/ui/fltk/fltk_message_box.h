@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/ui/fltk/fltk_accessibility.h"
 #include "platform/ui/fltk/fltk_widgetset.h"
 #include "platform/ui/widgetset.h"
 
+#include <memory>
 #include <string>
 
 class Fl_Double_Window;
@@ -23,7 +25,14 @@ public:
     void OnCallback() override;
 
 private:
+    void MakeAccessible(Fl_Widget& label, FltkButton& button);
+
     Fl_Double_Window* window_;
+    // An alert named by the application title, holding its text as a label and its OK button; without an
+    // accessibility bus none of them is made.
+    std::unique_ptr<FltkAccessibleWindow> accessibleBox_;
+    std::unique_ptr<FltkAccessibleWidget> accessibleText_;
+    std::unique_ptr<FltkAccessibleWidget> accessibleButton_;
     std::string text_;
     std::string title_;
 };

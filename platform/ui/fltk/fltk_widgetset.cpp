@@ -56,6 +56,7 @@ void FltkWidgetSet::Initialize(const std::string& programName)
     XGetWindowAttributes(fl_display, root, &attributes);
     XSelectInput(fl_display, root, attributes.your_event_mask | PropertyChangeMask);
     Fl::add_system_handler(WatchActiveWindow, this);
+    accessibility_ = FltkAccessibility::StartIfBusReachable(programName_);
     initialized_ = true;
 }
 
@@ -95,6 +96,8 @@ void FltkWidgetSet::UpdateApplicationActive()
 void FltkWidgetSet::SetApplicationTitle(const std::string& title)
 {
     title_ = title;
+    if (accessibility_)
+        accessibility_->SetApplicationName(title_);
 }
 
 void FltkWidgetSet::SetApplicationIcon(const std::vector<IconImage>& images)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/fltk/fltk_accessibility.h"
 #include "platform/ui/fltk/fltk_fonts.h"
 #include "platform/ui/fltk/fltk_window_hints.h"
 #include "platform/ui/widgetset.h"
@@ -49,6 +50,9 @@ public:
     Fl_Color ToFlColor(TColor color);
     FltkFonts& Fonts() { return fonts_; }
     const FltkAtoms& Atoms() const { return atoms_; }
+    // The program on the accessibility bus; nullptr when no bus was there at start-up (then no peer makes an
+    // accessible object).
+    FltkAccessibility* Accessibility() const { return accessibility_.get(); }
 
     // Whether the window manager names one of the program's windows as the active one (always, without a window
     // manager that says). Stay-on-top windows are above other programs' windows only while it is.
@@ -70,6 +74,7 @@ private:
     FltkAtoms atoms_;
     std::vector<FltkFormPeer*> forms_;
     bool applicationActive_ = true;
+    std::unique_ptr<FltkAccessibility> accessibility_;
 };
 
 // Something a widget's callback reaches: a window or control peer.

@@ -22,6 +22,7 @@ public:
     void SetEnabled(bool enabled) override;
     void SetFont(const TFont& font) override;
     void SetFocus() override;
+    void SetAccessibleName(const std::string& name) override;
 
     // A notification of the control (BN_CLICKED, EN_CHANGE, ...), from the form's WM_COMMAND.
     virtual void OnCommand(WORD) { }
