@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -308,3 +309,85 @@ TEST_F(Win32Backend, ARegionalSettingsChangeTakesEffectAtTheNextCheck)
 }
 
 } // namespace
+
+namespace {
+
+// What a screen reader reads of a control through the system's accessibility support (oleacc), as a client in
+// another program would ask for it: the client object of the control's window.
+struct AccessibleReading {
+    std::wstring Name;
+    LONG Role = 0;
+    LONG State = 0;
+};
+
+AccessibleReading ReadAccessible(HWND window)
+{
+    AccessibleReading reading;
+    IAccessible* object = nullptr;
+    HRESULT result
+        = AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+    EXPECT_TRUE(SUCCEEDED(result) && object) << "AccessibleObjectFromWindow failed: " << std::hex << result;
+    if (!object)
+        return reading;
+    VARIANT self {};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    if (SUCCEEDED(object->get_accName(self, &name)) && name) {
+        reading.Name = name;
+        SysFreeString(name);
+    }
+    VARIANT value {};
+    if (SUCCEEDED(object->get_accRole(self, &value)) && value.vt == VT_I4)
+        reading.Role = value.lVal;
+    VariantClear(&value);
+    if (SUCCEEDED(object->get_accState(self, &value)) && value.vt == VT_I4)
+        reading.State = value.lVal;
+    VariantClear(&value);
+    object->Release();
+    return reading;
+}
+
+} // namespace
+
+TEST_F(Win32Backend, FieldsAndMarkersHaveTheNamesAScreenReaderReads)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const std::pair<TEdit*, const wchar_t*> fields[] = {
+        { Form1->Edit1, L"1º CAMPO" },
+        { Form1->Edit2, L"2º CAMPO" },
+        { Form1->Edit3, L"3º CAMPO" },
+        { Form1->Edit4, L"4º CAMPO" },
+        { Form1->Edit5, L"5º CAMPO" },
+        { Form1->Edit6, L"6º CAMPO" },
+        { Form1->Edit7, L"7º CAMPO" },
+        { Form1->Edit8, L"8º CAMPO" },
+    };
+    for (const auto& [field, name] : fields) {
+        AccessibleReading reading = ReadAccessible(HandleOf(*field));
+        EXPECT_EQ(reading.Name, name);
+        EXPECT_EQ(reading.Role, ROLE_SYSTEM_TEXT) << "a field stays the system's edit";
+    }
+    // A marker names its colour and the line it ends; hidden ones are invisible, shown ones not.
+    const std::pair<TImage*, const wchar_t*> markers[] = {
+        { Form1->Image1, L"BOLINHA VERMELHA NA PONTA DA DIAGONAL DO CANTO SUPERIOR ESQUERDO AO INFERIOR DIREITO" },
+        { Form1->Image22, L"BOLINHA VERDE NA PONTA DA LINHA DE CIMA" },
+        { Form1->Image40, L"BOLINHA AZUL NA PONTA DA LINHA DO MEIO" },
+        { Form1->Image33, L"5" },
+    };
+    for (const auto& [marker, name] : markers) {
+        AccessibleReading reading = ReadAccessible(HandleOf(*marker));
+        EXPECT_EQ(reading.Name, name);
+        EXPECT_EQ(reading.Role, ROLE_SYSTEM_GRAPHIC);
+        EXPECT_EQ((reading.State & STATE_SYSTEM_INVISIBLE) != 0, !marker->Visible()) << "the marker's visibility";
+    }
+    Form1->Image22->SetVisible(true);
+    Settle();
+    EXPECT_EQ(ReadAccessible(HandleOf(*Form1->Image22)).State & STATE_SYSTEM_INVISIBLE, 0) << "a shown marker";
+    Form1->Image22->SetVisible(false);
+    Settle();
+    // Buttons keep the names the system gives them: their captions. (Wine 8 calls their role a client area, so the
+    // role is not checked.)
+    EXPECT_EQ(ReadAccessible(HandleOf(*Form1->Button1)).Name, L"SOMAR");
+    CoUninitialize();
+}

@@ -20,6 +20,7 @@ Win32ControlPeer::Win32ControlPeer(Win32WidgetSet& widgets, Win32FormPeer& form,
 
 Win32ControlPeer::~Win32ControlPeer()
 {
+    accessibleName_.reset();
     SetWindowLongPtrW(control_, GWLP_USERDATA, 0);
     DestroyWindow(control_);
 }
@@ -65,6 +66,20 @@ void Win32ControlPeer::ApplyColor(TColor color)
 {
     color_ = color;
     InvalidateRect(control_, nullptr, TRUE);
+}
+
+void Win32ControlPeer::SetAccessibleName(const std::string& name)
+{
+    if (name.empty() && !accessibleName_)
+        return;
+    if (!accessibleName_) {
+        // Pictures are the only owner-drawn static controls: the system calls them static text.
+        wchar_t className[16] = {};
+        GetClassNameW(control_, className, 16);
+        bool picture = lstrcmpiW(className, L"STATIC") == 0 && (GetWindowLongW(control_, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW;
+        accessibleName_ = std::make_unique<Win32AccessibleName>(control_, picture);
+    }
+    accessibleName_->SetName(Utf8ToWide(name));
 }
 
 void Win32ControlPeer::SetFocus()

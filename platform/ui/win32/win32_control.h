@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/ui/widgetset.h"
+#include "platform/ui/win32/win32_accessible_name.h"
 #include "platform/ui/win32/win32_form.h"
 #include "platform/ui/win32/win32_widgetset.h"
 
+#include <memory>
 #include <string>
 #include <windows.h>
 
@@ -60,4 +62,5 @@ private:
     TFont font_;
     TColor color_ = clBtnFace;
     bool settingText_ = false;
+    std::unique_ptr<Win32AccessibleName> accessibleName_;
 };
