@@ -31,8 +31,6 @@ if(CMAKE_CROSSCOMPILING AND ZELTA_DEBIAN_ARCHITECTURE)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZELTA_DEBIAN_ARCHITECTURE})
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${ZELTA_FONT_PACKAGES}")
-# ATK's D-Bus bridge is loaded at run time, only when the desktop runs an accessibility bus.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libatk-bridge2.0-0")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # `make package_source`: the tree as git holds it, without build folders and packages.

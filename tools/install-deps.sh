@@ -10,7 +10,7 @@
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev libxcursor-dev libxinerama-dev fonts-liberation fonts-wine
-    libpng-dev libcairo2-dev libatk1.0-dev libatk-bridge2.0-0)
+    libpng-dev libcairo2-dev libatk1.0-dev libatk-bridge2.0-dev)
 test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox libxtst-dev
     desktop-file-utils appstream appstream-compose lintian libxml2-utils dpkg-dev libglib2.0-bin

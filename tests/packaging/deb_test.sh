@@ -46,14 +46,19 @@ done
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 program="$root/usr/games/ktr-zelta"
-needed=$(readelf -d "$program" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
+# The accessibility module the program loads when an accessibility bus is there counts as part of the program.
+module="$root/usr/lib/ktr-zelta/ktr-zelta-atk.so"
+[[ -f "$module" ]] || fail "the package holds no accessibility module at /usr/lib/ktr-zelta/ktr-zelta-atk.so"
 owners=""
-for library in $needed; do
-    path=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 }')
-    [[ -n "$path" && -e "$path" ]] || fail "the program's library $library is not found on this system"
-    owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null) ||
-        fail "no Debian package owns $path ($library)"
-    owners+="${owner%%:*}"$'\n'
+for binary in "$program" "$module"; do
+    needed=$(readelf -d "$binary" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
+    for library in $needed; do
+        path=$(ldd "$binary" | awk -v lib="$library" '$1 == lib { print $3 }')
+        [[ -n "$path" && -e "$path" ]] || fail "the program's library $library is not found on this system"
+        owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null) ||
+            fail "no Debian package owns $path ($library)"
+        owners+="${owner%%:*}"$'\n'
+    done
 done
 # Each font file the program opens by its path belongs to a package it depends on.
 for file in $(strings -n 8 "$program" | grep -E '^/usr/share/.*\.(ttf|otf|pcf|pfb)(\.gz)?$' || true); do

@@ -3,9 +3,8 @@
 #include "platform/ui/atk/accessible_node.h"
 #include "platform/ui/atk/atk_node_type.h"
 
-#include <cstdlib>
+#include <atk-bridge.h>
 #include <cstring>
-#include <dlfcn.h>
 #include <map>
 #include <string>
 
@@ -106,15 +105,6 @@ void InstallToolkit()
 
 } // namespace
 
-bool AccessibilityBusReachable(bool rootProperty)
-{
-    const char* off = std::getenv("NO_AT_BRIDGE");
-    if (off && std::strcmp(off, "1") == 0)
-        return false;
-    const char* address = std::getenv("AT_SPI_BUS_ADDRESS");
-    return (address && *address) || rootProperty;
-}
-
 bool StartAccessibilityBridge(const std::string& toolkitName, const std::string& toolkitVersion, std::string& why)
 {
     if (!AccessibleNode::ApplicationNode()) {
@@ -124,20 +114,7 @@ bool StartAccessibilityBridge(const std::string& toolkitName, const std::string&
     toolkitNameValue = toolkitName;
     toolkitVersionValue = toolkitVersion;
     InstallToolkit();
-    // Loaded only now, so that a program started without an accessibility bus never maps the bridge, D-Bus and
-    // their libraries.
-    void* bridge = dlopen("libatk-bridge-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!bridge) {
-        why = std::string("cannot load the accessibility bridge: ") + dlerror();
-        return false;
-    }
-    using Init = int (*)(int*, char***);
-    auto init = reinterpret_cast<Init>(dlsym(bridge, "atk_bridge_adaptor_init"));
-    if (!init) {
-        why = "the accessibility bridge has no atk_bridge_adaptor_init";
-        return false;
-    }
-    if (init(nullptr, nullptr) != 0) {
+    if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
         why = "the accessibility bridge could not join the accessibility bus";
         return false;
     }

@@ -135,11 +135,6 @@ void AccessibleNode::SetName(const std::string& name)
     atk_object_set_name(object_, name_.c_str());
 }
 
-void AccessibleNode::SetDescription(const std::string& description)
-{
-    atk_object_set_description(object_, description.c_str());
-}
-
 void AccessibleNode::NotifyTextChanged()
 {
     if (!(InterfacesOf(role_) & NodeText))

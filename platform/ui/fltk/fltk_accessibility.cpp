@@ -1,15 +1,33 @@
 #include "platform/ui/fltk/fltk_accessibility.h"
 
-#include "platform/ui/atk/accessibility_bridge.h"
-
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#ifndef ZELTA_ACCESSIBILITY_MODULE_DIR
+#error "ZELTA_ACCESSIBILITY_MODULE_DIR must name the installed module's folder, relative to the program's"
+#endif
 
 namespace {
+
+bool BridgeTurnedOff()
+{
+    const char* off = std::getenv("NO_AT_BRIDGE");
+    return off && std::strcmp(off, "1") == 0;
+}
+
+bool EnvironmentNamesAccessibilityBus()
+{
+    const char* address = std::getenv("AT_SPI_BUS_ADDRESS");
+    return address && *address;
+}
 
 // The bus launcher names the accessibility bus on the root window of the display it serves.
 bool RootNamesAccessibilityBus()
@@ -29,8 +47,45 @@ bool RootNamesAccessibilityBus()
     return named;
 }
 
-// Whether the widget's window holds the keyboard focus.
-bool WindowHasFocus(const Fl_Window& window)
+// The folder of the running program.
+std::string ProgramFolder()
+{
+    std::string path(4096, '\0');
+    ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0)
+        return ".";
+    path.resize(static_cast<std::size_t>(length));
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// The module beside the program (a build tree), else in the program's library folder of an installation.
+AccessibilityModuleStart LoadModule(std::string& why)
+{
+    const std::string folder = ProgramFolder();
+    std::string tried;
+    for (const std::string& path : { folder + "/" + AccessibilityModuleFile,
+             folder + "/" + ZELTA_ACCESSIBILITY_MODULE_DIR + "/" + AccessibilityModuleFile }) {
+        if (access(path.c_str(), F_OK) != 0) {
+            tried += (tried.empty() ? "" : ", ") + path;
+            continue;
+        }
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            why = std::string("cannot load the accessibility module: ") + dlerror();
+            return nullptr;
+        }
+        auto start = reinterpret_cast<AccessibilityModuleStart>(dlsym(module, AccessibilityModuleStartName));
+        if (!start)
+            why = path + " has no " + AccessibilityModuleStartName;
+        return start;
+    }
+    why = "no accessibility module at " + tried;
+    return nullptr;
+}
+
+// Whether the window holds the keyboard focus.
+bool WindowHasFocus(Fl_Window& window)
 {
     Fl_Widget* focus = Fl::focus();
     return focus && (focus == &window || focus->window() == &window || focus->top_window() == &window);
@@ -38,15 +93,9 @@ bool WindowHasFocus(const Fl_Window& window)
 
 } // namespace
 
-class FltkAccessibility::ApplicationSource : public AccessibleSource {
-public:
-    AccessibleStates States() override { return {}; }
-    AccessibleBounds ScreenBounds() override { return {}; }
-};
-
-FltkAccessibility::FltkAccessibility()
-    : applicationSource_(std::make_unique<ApplicationSource>())
-    , application_(std::make_unique<AccessibleNode>(AccessibleRole::Application, *applicationSource_, nullptr))
+FltkAccessibility::FltkAccessibility(AccessibilityModule* module)
+    : module_(module)
+    , loop_(*module_)
 {
 }
 
@@ -55,53 +104,59 @@ FltkAccessibility::~FltkAccessibility() = default;
 std::unique_ptr<FltkAccessibility> FltkAccessibility::StartIfBusReachable(const std::string& programName)
 {
     // The environment is read first: the root window is asked only where no variable decides.
-    if (!AccessibilityBusReachable(false) && !(AccessibilityBusReachable(true) && RootNamesAccessibilityBus()))
+    if (BridgeTurnedOff() || !(EnvironmentNamesAccessibilityBus() || RootNamesAccessibilityBus()))
         return nullptr;
-    std::unique_ptr<FltkAccessibility> accessibility(new FltkAccessibility);
-    accessibility->application_->SetName(programName);
-    accessibility->loop_ = std::make_unique<FltkGlibLoop>();
     std::string why;
-    if (!StartAccessibilityBridge("FLTK", std::to_string(FL_MAJOR_VERSION) + "." + std::to_string(FL_MINOR_VERSION)
-                + "." + std::to_string(FL_PATCH_VERSION),
-            why)) {
-        std::fprintf(stderr, "%s: %s; the program goes on without it\n", programName.c_str(), why.c_str());
+    AccessibilityModule* module = nullptr;
+    if (AccessibilityModuleStart start = LoadModule(why))
+        module = start(programName, "FLTK",
+            std::to_string(FL_MAJOR_VERSION) + "." + std::to_string(FL_MINOR_VERSION) + "."
+                + std::to_string(FL_PATCH_VERSION),
+            why);
+    if (!module) {
+        std::fprintf(stderr, "%s: %s; the program goes on without a screen reader\n", programName.c_str(),
+            why.c_str());
         return nullptr;
     }
-    return accessibility;
+    return std::unique_ptr<FltkAccessibility>(new FltkAccessibility(module));
 }
 
 void FltkAccessibility::SetApplicationName(const std::string& name)
 {
-    application_->SetName(name);
+    module_->Application().SetName(name);
 }
 
-void FltkAccessibility::FocusMoved(AccessibleNode* node)
+void FltkAccessibility::FocusMoved(AccessibleObject* object)
 {
-    if (node == focused_)
+    if (object == focused_)
         return;
-    AccessibleNode* old = focused_;
-    focused_ = node;
+    AccessibleObject* old = focused_;
+    focused_ = object;
     if (old)
         old->NotifyFocusChanged(false);
     if (focused_)
         focused_->NotifyFocusChanged(true);
 }
 
-void FltkAccessibility::Forget(AccessibleNode* node)
+void FltkAccessibility::Forget(AccessibleObject* object)
 {
-    if (focused_ == node)
+    if (focused_ == object)
         focused_ = nullptr;
 }
 
-FltkAccessibleWidget::FltkAccessibleWidget(AccessibleRole role, Fl_Widget& widget, AccessibleNode* parent)
-    : widget_(widget)
-    , node_(role, *this, parent)
+FltkAccessibleWidget::FltkAccessibleWidget(
+    FltkAccessibility& accessibility, AccessibleRole role, Fl_Widget& widget, AccessibleObject* parent)
+    : accessibility_(accessibility)
+    , role_(role)
+    , widget_(widget)
+    , object_(accessibility.Module().CreateObject(role, *this, parent))
 {
 }
 
 FltkAccessibleWidget::~FltkAccessibleWidget()
 {
     Fl::remove_timeout(PressFromLoop, this);
+    accessibility_.Forget(object_.get());
 }
 
 AccessibleStates FltkAccessibleWidget::States()
@@ -111,10 +166,9 @@ AccessibleStates FltkAccessibleWidget::States()
     states.Visible = widget_.visible() != 0;
     states.Showing = widget_.visible_r() != 0 && window && window->shown();
     states.Enabled = widget_.active_r() != 0;
-    AccessibleRole role = node_.Role();
-    states.Focusable = role == AccessibleRole::PushButton || role == AccessibleRole::Entry;
+    states.Focusable = role_ == AccessibleRole::PushButton || role_ == AccessibleRole::Entry;
     states.Focused = states.Focusable && Fl::focus() == &widget_;
-    states.Editable = role == AccessibleRole::Entry;
+    states.Editable = role_ == AccessibleRole::Entry;
     return states;
 }
 
@@ -150,9 +204,9 @@ bool FltkAccessibleWidget::GrabFocus()
     return States().Focusable && widget_.take_focus() != 0;
 }
 
-FltkAccessibleWindow::FltkAccessibleWindow(AccessibleRole role, Fl_Window& window)
+FltkAccessibleWindow::FltkAccessibleWindow(FltkAccessibility& accessibility, AccessibleRole role, Fl_Window& window)
     : window_(window)
-    , node_(role, *this, nullptr)
+    , object_(accessibility.Module().CreateObject(role, *this, nullptr))
 {
 }
 

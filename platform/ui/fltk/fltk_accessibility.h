@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/atk/accessible_node.h"
-#include "platform/ui/fltk/fltk_glib_loop.h"
+#include "platform/ui/atk/accessible_object.h"
+#include "platform/ui/fltk/fltk_accessibility_loop.h"
 
 #include <functional>
 #include <memory>
@@ -10,39 +10,41 @@
 class Fl_Widget;
 class Fl_Window;
 
-// The program on the accessibility bus: GLib's main context served from FLTK's loop, the application's accessible
-// object, and the focus as clients follow it. Made only when an accessibility bus is there; without one the backend
-// makes no accessible object at all.
+// The program on the accessibility bus: the accessibility module loaded and started, its event sources served from
+// FLTK's loop, and the focus as clients follow it. Made only when an accessibility bus is there; without one the
+// backend loads nothing and makes no accessible object at all.
 class FltkAccessibility {
 public:
-    // Starts the bridge when a bus can be reached (otherwise, or when the bridge cannot start, nullptr; a bridge
-    // that fails says why on stderr, and the program goes on without it).
+    // Loads and starts the module when a bus can be reached: the bus address in the environment
+    // (AT_SPI_BUS_ADDRESS) or on the root window's AT_SPI_BUS property, which the bus launcher sets. NO_AT_BRIDGE=1
+    // turns it off, as for other toolkits. nullptr without a bus, or when the module cannot start (it says why on
+    // stderr, and the program goes on without it).
     static std::unique_ptr<FltkAccessibility> StartIfBusReachable(const std::string& programName);
     ~FltkAccessibility();
 
+    AccessibilityModule& Module() { return *module_; }
     void SetApplicationName(const std::string& name);
-    // The keyboard focus went to the object of node (nullptr: to none of the program's objects).
-    void FocusMoved(AccessibleNode* node);
-    // The node is going away: it no longer holds the focus.
-    void Forget(AccessibleNode* node);
+    // The keyboard focus went to the object (nullptr: to none of the program's objects).
+    void FocusMoved(AccessibleObject* object);
+    // The object is going away: it no longer holds the focus.
+    void Forget(AccessibleObject* object);
 
 private:
-    FltkAccessibility();
-    class ApplicationSource;
-    std::unique_ptr<ApplicationSource> applicationSource_;
-    std::unique_ptr<AccessibleNode> application_;
-    std::unique_ptr<FltkGlibLoop> loop_;
-    AccessibleNode* focused_ = nullptr;
+    explicit FltkAccessibility(AccessibilityModule* module);
+    std::unique_ptr<AccessibilityModule> module_;
+    FltkAccessibilityLoop loop_;
+    AccessibleObject* focused_ = nullptr;
 };
 
 // The accessible object of a widget inside a window: states and bounds read from the widget; text, a client's new
 // text and the press come from the hooks its peer sets.
 class FltkAccessibleWidget : public AccessibleSource {
 public:
-    FltkAccessibleWidget(AccessibleRole role, Fl_Widget& widget, AccessibleNode* parent);
+    FltkAccessibleWidget(FltkAccessibility& accessibility, AccessibleRole role, Fl_Widget& widget,
+        AccessibleObject* parent);
     ~FltkAccessibleWidget() override;
 
-    AccessibleNode& Node() { return node_; }
+    AccessibleObject& Object() { return *object_; }
 
     std::function<std::string()> ReadText;
     std::function<void(const std::string&)> WriteText;
@@ -58,16 +60,18 @@ public:
 
 private:
     static void PressFromLoop(void* self);
+    FltkAccessibility& accessibility_;
+    AccessibleRole role_;
     Fl_Widget& widget_;
-    AccessibleNode node_;
+    std::unique_ptr<AccessibleObject> object_;
 };
 
 // The accessible object of a top-level window (a form, the message box, the error box).
 class FltkAccessibleWindow : public AccessibleSource {
 public:
-    FltkAccessibleWindow(AccessibleRole role, Fl_Window& window);
+    FltkAccessibleWindow(FltkAccessibility& accessibility, AccessibleRole role, Fl_Window& window);
 
-    AccessibleNode& Node() { return node_; }
+    AccessibleObject& Object() { return *object_; }
     bool Modal = false;
 
     AccessibleStates States() override;
@@ -75,5 +79,5 @@ public:
 
 private:
     Fl_Window& window_;
-    AccessibleNode node_;
+    std::unique_ptr<AccessibleObject> object_;
 };

@@ -87,7 +87,7 @@ void FltkButtonPeer::SetCaption(const std::string& caption)
 {
     Button().SetCaption(caption);
     if (Accessible())
-        Accessible()->Node().SetName(caption);
+        Accessible()->Object().SetName(caption);
 }
 
 void FltkButtonPeer::SetFont(const TFont& font)

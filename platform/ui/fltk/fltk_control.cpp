@@ -17,10 +17,7 @@ FltkControlPeer::FltkControlPeer(FltkWidgetSet& widgets, FltkFormPeer& form, Con
 
 FltkControlPeer::~FltkControlPeer()
 {
-    if (accessible_) {
-        Widgets().Accessibility()->Forget(&accessible_->Node());
-        accessible_.reset();
-    }
+    accessible_.reset();
     if (Fl::focus() == widget_)
         Fl::focus(nullptr);
     form_.Content().remove(widget_);
@@ -47,7 +44,7 @@ void FltkControlPeer::SetVisible(bool visible)
     // Controls overlap (the markers do): the whole client area is painted again, in creation order.
     form_.RedrawContent();
     if (accessible_)
-        accessible_->Node().NotifyShowingChanged();
+        accessible_->Object().NotifyShowingChanged();
 }
 
 void FltkControlPeer::SetEnabled(bool enabled)
@@ -57,7 +54,7 @@ void FltkControlPeer::SetEnabled(bool enabled)
     else
         widget_->deactivate();
     if (accessible_)
-        accessible_->Node().NotifyStatesChanged();
+        accessible_->Object().NotifyStatesChanged();
 }
 
 void FltkControlPeer::SetFocus()
@@ -68,20 +65,21 @@ void FltkControlPeer::SetFocus()
 void FltkControlPeer::SetAccessibleName(const std::string& name)
 {
     if (accessible_ && !name.empty())
-        accessible_->Node().SetName(name);
+        accessible_->Object().SetName(name);
 }
 
 FltkAccessibleWidget* FltkControlPeer::MakeAccessible(AccessibleRole role)
 {
     if (Widgets().Accessibility())
-        accessible_ = std::make_unique<FltkAccessibleWidget>(role, *widget_, form_.AccessibleParent());
+        accessible_ = std::make_unique<FltkAccessibleWidget>(
+            *Widgets().Accessibility(), role, *widget_, form_.AccessibleParent());
     return accessible_.get();
 }
 
 void FltkControlPeer::NotifyFocusEntered()
 {
     if (accessible_)
-        Widgets().Accessibility()->FocusMoved(&accessible_->Node());
+        Widgets().Accessibility()->FocusMoved(&accessible_->Object());
     ControlEvents& events = events_;
     Widgets().Dispatch([&events] { events.FocusEntered(); });
 }

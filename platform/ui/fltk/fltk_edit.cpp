@@ -76,7 +76,7 @@ void FltkEditPeer::SetText(const std::string& text)
 {
     Edit().value(text.c_str(), static_cast<int>(text.size()));
     if (Accessible())
-        Accessible()->Node().NotifyTextChanged();
+        Accessible()->Object().NotifyTextChanged();
 }
 
 void FltkEditPeer::SetFont(const TFont& font)
@@ -98,5 +98,5 @@ void FltkEditPeer::OnCallback()
     const char* text = Edit().value();
     Events().TextChangedByUser(std::string(text, static_cast<std::size_t>(Edit().size())));
     if (Accessible())
-        Accessible()->Node().NotifyTextChanged();
+        Accessible()->Object().NotifyTextChanged();
 }

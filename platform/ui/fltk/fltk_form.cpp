@@ -104,9 +104,9 @@ int FltkWindow::handle(int event)
     int handled = Fl_Double_Window::handle(event);
     if ((event == FL_FOCUS || event == FL_UNFOCUS) && peer_.Accessible()) {
         if (event == FL_FOCUS)
-            peer_.Accessible()->Node().NotifyWindowActivated();
+            peer_.Accessible()->Object().NotifyWindowActivated();
         else
-            peer_.Accessible()->Node().NotifyWindowDeactivated();
+            peer_.Accessible()->Object().NotifyWindowDeactivated();
     }
     return handled;
 }
@@ -136,7 +136,7 @@ FltkFormPeer::FltkFormPeer(FltkWidgetSet& widgets, FormEvents& events)
     Fl_Group::current(current);
     widgets.AddForm(*this);
     if (widgets.Accessibility())
-        accessible_ = std::make_unique<FltkAccessibleWindow>(AccessibleRole::Frame, *window_);
+        accessible_ = std::make_unique<FltkAccessibleWindow>(*widgets.Accessibility(), AccessibleRole::Frame, *window_);
 }
 
 FltkFormPeer::~FltkFormPeer()
@@ -160,7 +160,7 @@ void FltkFormPeer::SetCaption(const std::string& caption)
     caption_ = caption;
     window_->label(caption_.c_str(), Widgets().Title().c_str());
     if (accessible_)
-        accessible_->Node().SetName(caption_);
+        accessible_->Object().SetName(caption_);
 }
 
 void FltkFormPeer::SetBorder(TFormBorderStyle style, TBorderIcons icons)
@@ -247,14 +247,14 @@ void FltkFormPeer::Show()
     if (stayOnTop_ && Widgets().ApplicationActive())
         SendStayOnTop(true);
     if (accessible_)
-        accessible_->Node().NotifyShowingChanged();
+        accessible_->Object().NotifyShowingChanged();
 }
 
 void FltkFormPeer::Hide()
 {
     window_->hide();
     if (accessible_)
-        accessible_->Node().NotifyShowingChanged();
+        accessible_->Object().NotifyShowingChanged();
 }
 
 void FltkFormPeer::BringToFront()

@@ -64,7 +64,7 @@ public:
 
     // The window's accessible object, parent of its controls' ones; nullptr without an accessibility bus.
     FltkAccessibleWindow* Accessible() const { return accessible_.get(); }
-    AccessibleNode* AccessibleParent() const { return accessible_ ? &accessible_->Node() : nullptr; }
+    AccessibleObject* AccessibleParent() const { return accessible_ ? &accessible_->Object() : nullptr; }
 
     // Tells the window manager the title-bar boxes of the form's border style and icons.
     void ApplyWindowManagerHints();

@@ -50,8 +50,8 @@ void FltkLabelPeer::SetCaption(const std::string& text)
     Form().RedrawContent();
     // A label is named by its text.
     if (Accessible()) {
-        Accessible()->Node().SetName(Label().PlainText());
-        Accessible()->Node().NotifyTextChanged();
+        Accessible()->Object().SetName(Label().PlainText());
+        Accessible()->Object().NotifyTextChanged();
     }
 }
 

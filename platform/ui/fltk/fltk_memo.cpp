@@ -33,7 +33,7 @@ void FltkMemoPeer::SetText(const std::string& text)
             lines += c;
     Memo().value(lines.c_str(), static_cast<int>(lines.size()));
     if (Accessible())
-        Accessible()->Node().NotifyTextChanged();
+        Accessible()->Object().NotifyTextChanged();
 }
 
 void FltkMemoPeer::SetFont(const TFont& font)

@@ -145,22 +145,21 @@ FltkMessageBox::FltkMessageBox(FltkWidgetSet& widgets, MessageBoxKind kind, cons
 
 void FltkMessageBox::MakeAccessible(Fl_Widget& label, FltkButton& button)
 {
-    accessibleBox_ = std::make_unique<FltkAccessibleWindow>(AccessibleRole::Alert, *window_);
+    FltkAccessibility& accessibility = *Widgets().Accessibility();
+    accessibleBox_ = std::make_unique<FltkAccessibleWindow>(accessibility, AccessibleRole::Alert, *window_);
     accessibleBox_->Modal = true;
-    accessibleBox_->Node().SetName(title_);
-    AccessibleNode* box = &accessibleBox_->Node();
-    accessibleText_ = std::make_unique<FltkAccessibleWidget>(AccessibleRole::Label, label, box);
-    accessibleText_->Node().SetName(text_);
+    accessibleBox_->Object().SetName(title_);
+    AccessibleObject* box = &accessibleBox_->Object();
+    accessibleText_ = std::make_unique<FltkAccessibleWidget>(accessibility, AccessibleRole::Label, label, box);
+    accessibleText_->Object().SetName(text_);
     accessibleText_->ReadText = [this] { return text_; };
-    accessibleButton_ = std::make_unique<FltkAccessibleWidget>(AccessibleRole::PushButton, button, box);
-    accessibleButton_->Node().SetName("OK");
+    accessibleButton_ = std::make_unique<FltkAccessibleWidget>(accessibility, AccessibleRole::PushButton, button, box);
+    accessibleButton_->Object().SetName("OK");
     accessibleButton_->PressNow = [&button] { button.do_callback(); };
 }
 
 FltkMessageBox::~FltkMessageBox()
 {
-    if (accessibleButton_)
-        Widgets().Accessibility()->Forget(&accessibleButton_->Node());
     accessibleButton_.reset();
     accessibleText_.reset();
     accessibleBox_.reset();
@@ -177,9 +176,9 @@ void FltkMessageBox::Run()
     window_->child(window_->children() - 1)->take_focus();
     if (accessibleBox_) {
         // Announced as it opens: shown, active, its button focused.
-        accessibleBox_->Node().NotifyShowingChanged();
-        accessibleBox_->Node().NotifyWindowActivated();
-        Widgets().Accessibility()->FocusMoved(&accessibleButton_->Node());
+        accessibleBox_->Object().NotifyShowingChanged();
+        accessibleBox_->Object().NotifyWindowActivated();
+        Widgets().Accessibility()->FocusMoved(&accessibleButton_->Object());
     }
     while (window_->shown() && !Widgets().QuitRequested())
         Fl::wait(1e20);
