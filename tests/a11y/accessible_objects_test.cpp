@@ -1,0 +1,241 @@
+// The accessibility module's ATK objects in-process, without a bus: what each role answers through ATK (its
+// interfaces, states, text in characters, editing, the action), the tree and the signals the bridge turns into the
+// events a screen reader follows.
+
+#include "platform/ui/atk/accessible_node.h"
+
+#include <atk/atk.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class FakeSource : public AccessibleSource {
+public:
+    AccessibleStates States() override { return states; }
+    AccessibleBounds ScreenBounds() override { return bounds; }
+    std::string Text() override { return text; }
+    void SetTextByClient(const std::string& newText) override { written.push_back(newText); }
+    void Press() override { ++presses; }
+    bool GrabFocus() override { return states.Focusable; }
+
+    AccessibleStates states;
+    AccessibleBounds bounds { 100, 50, 21, 19 };
+    std::string text;
+    std::vector<std::string> written;
+    int presses = 0;
+};
+
+std::vector<std::string>& Signals()
+{
+    static std::vector<std::string> signals;
+    return signals;
+}
+
+void OnTextInsert(AtkText*, gint position, gint length, gchar* text, gpointer)
+{
+    Signals().push_back("insert " + std::to_string(position) + " " + std::to_string(length) + " " + text);
+}
+
+void OnTextRemove(AtkText*, gint position, gint length, gchar* text, gpointer)
+{
+    Signals().push_back("remove " + std::to_string(position) + " " + std::to_string(length) + " " + text);
+}
+
+void OnStateChange(AtkObject*, gchar* state, gboolean value, gpointer)
+{
+    Signals().push_back(std::string("state ") + state + (value ? " on" : " off"));
+}
+
+void OnChildrenChanged(AtkObject*, guint index, gpointer, gpointer)
+{
+    Signals().push_back("children " + std::to_string(index));
+}
+
+class AccessibleObjects : public ::testing::Test {
+protected:
+    void SetUp() override { Signals().clear(); }
+
+    FakeSource applicationSource_;
+    AccessibleNode application_ { AccessibleRole::Application, applicationSource_, nullptr };
+};
+
+TEST_F(AccessibleObjects, EachRoleHasItsAtkRoleAndTheInterfacesAScreenReaderUses)
+{
+    struct Case {
+        AccessibleRole Role;
+        AtkRole Atk;
+        bool Text, Editable, Action, Image, Window;
+    };
+    const Case cases[] = {
+        { AccessibleRole::Frame, ATK_ROLE_FRAME, false, false, false, false, true },
+        { AccessibleRole::Dialog, ATK_ROLE_DIALOG, false, false, false, false, true },
+        { AccessibleRole::Alert, ATK_ROLE_ALERT, false, false, false, false, true },
+        { AccessibleRole::PushButton, ATK_ROLE_PUSH_BUTTON, false, false, true, false, false },
+        { AccessibleRole::Entry, ATK_ROLE_ENTRY, true, true, false, false, false },
+        { AccessibleRole::Text, ATK_ROLE_TEXT, true, true, false, false, false },
+        { AccessibleRole::Label, ATK_ROLE_LABEL, true, false, false, false, false },
+        { AccessibleRole::Image, ATK_ROLE_IMAGE, false, false, false, true, false },
+    };
+    for (const Case& c : cases) {
+        FakeSource source;
+        AccessibleNode node(c.Role, source, nullptr);
+        AtkObject* object = node.Object();
+        SCOPED_TRACE(atk_role_get_name(c.Atk));
+        EXPECT_EQ(atk_object_get_role(object), c.Atk);
+        EXPECT_TRUE(ATK_IS_COMPONENT(object));
+        EXPECT_EQ(ATK_IS_TEXT(object) != 0, c.Text);
+        EXPECT_EQ(ATK_IS_EDITABLE_TEXT(object) != 0, c.Editable);
+        EXPECT_EQ(ATK_IS_ACTION(object) != 0, c.Action);
+        EXPECT_EQ(ATK_IS_IMAGE(object) != 0, c.Image);
+        EXPECT_EQ(ATK_IS_WINDOW(object) != 0, c.Window);
+    }
+    EXPECT_EQ(atk_object_get_role(application_.Object()), ATK_ROLE_APPLICATION);
+}
+
+TEST_F(AccessibleObjects, WindowsHangUnderTheApplicationAndAClientsObjectOutlivesItsNodeAsDefunct)
+{
+    g_signal_connect(application_.Object(), "children-changed::add", G_CALLBACK(OnChildrenChanged), nullptr);
+    g_signal_connect(application_.Object(), "children-changed::remove", G_CALLBACK(OnChildrenChanged), nullptr);
+    FakeSource frameSource, fieldSource;
+    AtkObject* held = nullptr;
+    {
+        AccessibleNode frame(AccessibleRole::Frame, frameSource, nullptr);
+        AccessibleNode field(AccessibleRole::Entry, fieldSource, &frame);
+        EXPECT_EQ(atk_object_get_n_accessible_children(application_.Object()), 1);
+        EXPECT_EQ(atk_object_get_parent(frame.Object()), application_.Object());
+        EXPECT_EQ(atk_object_get_parent(field.Object()), frame.Object());
+        EXPECT_EQ(atk_object_get_index_in_parent(field.Object()), 0);
+        AtkObject* child = atk_object_ref_accessible_child(frame.Object(), 0);
+        EXPECT_EQ(child, field.Object());
+        g_object_unref(child);
+        EXPECT_EQ(atk_object_ref_accessible_child(frame.Object(), 1), nullptr);
+        held = ATK_OBJECT(g_object_ref(field.Object()));
+    }
+    EXPECT_EQ(atk_object_get_n_accessible_children(application_.Object()), 0);
+    EXPECT_EQ(Signals(), (std::vector<std::string> { "children 0", "children 0" }));
+    AtkStateSet* states = atk_object_ref_state_set(held);
+    EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_DEFUNCT));
+    EXPECT_EQ(atk_text_get_character_count(ATK_TEXT(held)), 0);
+    g_object_unref(states);
+    g_object_unref(held);
+}
+
+TEST_F(AccessibleObjects, StatesComeFromTheSourceAndAFieldIsSingleLine)
+{
+    FakeSource source;
+    source.states = { false, false, true, true, false, true, false, false };
+    AccessibleNode field(AccessibleRole::Entry, source, nullptr);
+    AtkStateSet* states = atk_object_ref_state_set(field.Object());
+    const std::pair<AtkStateType, bool> expected[] = {
+        { ATK_STATE_VISIBLE, false },
+        { ATK_STATE_SHOWING, false },
+        { ATK_STATE_ENABLED, true },
+        { ATK_STATE_SENSITIVE, true },
+        { ATK_STATE_FOCUSABLE, true },
+        { ATK_STATE_FOCUSED, false },
+        { ATK_STATE_EDITABLE, true },
+        { ATK_STATE_SINGLE_LINE, true },
+        { ATK_STATE_MULTI_LINE, false },
+        { ATK_STATE_DEFUNCT, false },
+    };
+    for (const auto& [state, on] : expected)
+        EXPECT_EQ(atk_state_set_contains_state(states, state) != 0, on) << atk_state_type_get_name(state);
+    g_object_unref(states);
+}
+
+TEST_F(AccessibleObjects, TextIsCountedInCharactersNotBytes)
+{
+    FakeSource source;
+    source.text = "AÇÃO 1º\nSEGUNDA";
+    AccessibleNode label(AccessibleRole::Label, source, nullptr);
+    AtkText* text = ATK_TEXT(label.Object());
+    EXPECT_EQ(atk_text_get_character_count(text), 15);
+    gchar* piece = atk_text_get_text(text, 1, 3);
+    EXPECT_STREQ(piece, "ÇÃ");
+    g_free(piece);
+    gchar* whole = atk_text_get_text(text, 0, -1);
+    EXPECT_EQ(std::string(whole), source.text);
+    g_free(whole);
+    EXPECT_EQ(atk_text_get_character_at_offset(text, 6), gunichar(0xBA)); // º
+    gint start = -1, end = -1;
+    gchar* line = atk_text_get_string_at_offset(text, 10, ATK_TEXT_GRANULARITY_LINE, &start, &end);
+    EXPECT_STREQ(line, "SEGUNDA");
+    EXPECT_EQ(start, 8);
+    EXPECT_EQ(end, 15);
+    g_free(line);
+    line = atk_text_get_string_at_offset(text, 2, ATK_TEXT_GRANULARITY_LINE, &start, &end);
+    EXPECT_STREQ(line, "AÇÃO 1º\n");
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 8);
+    g_free(line);
+}
+
+TEST_F(AccessibleObjects, AClientsEditsReachTheSourceAsWholeTexts)
+{
+    FakeSource source;
+    source.text = "AÇO";
+    AccessibleNode field(AccessibleRole::Entry, source, nullptr);
+    AtkEditableText* editable = ATK_EDITABLE_TEXT(field.Object());
+    atk_editable_text_set_text_contents(editable, "7");
+    gint position = 1;
+    atk_editable_text_insert_text(editable, "ÃÃ", -1, &position);
+    EXPECT_EQ(position, 3);
+    atk_editable_text_delete_text(editable, 0, 2);
+    EXPECT_EQ(source.written, (std::vector<std::string> { "7", "AÃÃÇO", "O" }));
+}
+
+TEST_F(AccessibleObjects, AButtonHasTheOneActionClickWhichAsksTheSourceToPress)
+{
+    FakeSource source;
+    AccessibleNode button(AccessibleRole::PushButton, source, nullptr);
+    button.SetName("SOMAR");
+    AtkAction* action = ATK_ACTION(button.Object());
+    EXPECT_STREQ(atk_object_get_name(button.Object()), "SOMAR");
+    EXPECT_EQ(atk_action_get_n_actions(action), 1);
+    EXPECT_STREQ(atk_action_get_name(action, 0), "click");
+    EXPECT_TRUE(atk_action_do_action(action, 0));
+    EXPECT_FALSE(atk_action_do_action(action, 1));
+    EXPECT_EQ(source.presses, 1);
+}
+
+TEST_F(AccessibleObjects, APictureIsDescribedByItsNameAndLiesWhereTheSourceSays)
+{
+    FakeSource frameSource, source;
+    frameSource.bounds = { 90, 40, 141, 258 };
+    AccessibleNode frame(AccessibleRole::Frame, frameSource, nullptr);
+    AccessibleNode marker(AccessibleRole::Image, source, &frame);
+    marker.SetName("BOLINHA VERDE NA PONTA DA LINHA DE CIMA");
+    EXPECT_STREQ(atk_image_get_image_description(ATK_IMAGE(marker.Object())), "BOLINHA VERDE NA PONTA DA LINHA DE CIMA");
+    gint x = 0, y = 0, width = 0, height = 0;
+    atk_component_get_extents(ATK_COMPONENT(marker.Object()), &x, &y, &width, &height, ATK_XY_WINDOW);
+    EXPECT_EQ(std::vector<int>({ x, y, width, height }), std::vector<int>({ 10, 10, 21, 19 }));
+    atk_component_get_extents(ATK_COMPONENT(marker.Object()), &x, &y, &width, &height, ATK_XY_SCREEN);
+    EXPECT_EQ(std::vector<int>({ x, y }), std::vector<int>({ 100, 50 }));
+}
+
+TEST_F(AccessibleObjects, ChangesAreSignalledOnceWithTheOldAndNewTexts)
+{
+    FakeSource source;
+    source.states.Focusable = true;
+    AccessibleNode field(AccessibleRole::Entry, source, nullptr);
+    g_signal_connect(field.Object(), "text-insert", G_CALLBACK(OnTextInsert), nullptr);
+    g_signal_connect(field.Object(), "text-remove", G_CALLBACK(OnTextRemove), nullptr);
+    g_signal_connect(field.Object(), "state-change", G_CALLBACK(OnStateChange), nullptr);
+    source.text = "Ç7";
+    field.NotifyTextChanged();
+    field.NotifyTextChanged();
+    source.text = "8";
+    field.NotifyTextChanged();
+    field.NotifyFocusChanged(true);
+    source.states.Focused = true;
+    field.NotifyStatesChanged();
+    source.states.Visible = source.states.Showing = false;
+    field.NotifyShowingChanged();
+    EXPECT_EQ(Signals(),
+        (std::vector<std::string> { "insert 0 2 Ç7", "remove 0 2 Ç7", "insert 0 1 8", "state focused on",
+            "state visible off", "state showing off" }));
+}
+
+} // namespace
