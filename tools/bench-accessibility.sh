@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The accessibility benchmark: the game's start-up with and without an accessibility bus, and what the idle game
+# costs on the bus (CPU time and wake-ups), on a private Xvfb. It prints figures and asserts nothing.
+#   tools/bench-accessibility.sh [RUNS] [IDLE-SECONDS]     (11 runs and 10 s unless given; build-bench/, Release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-11} idle=${2:-10}
+build="build-bench"
+
+tools/install-deps.sh test
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target zelta-startup-probe ktr-zelta >/dev/null
+exec tools/with-xvfb.sh bench/accessibility/measure.sh "$runs" "$idle" "$PWD/$build/bench/startup/zelta-startup-probe" \
+    "$PWD/$build/app/ktr-zelta"
