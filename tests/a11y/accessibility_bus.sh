@@ -3,8 +3,9 @@
 # session starts them), the game started beside them, and the screen-reader client that plays it through AT-SPI
 # alone (play_through_atspi.py). Runs under tools/with-xvfb.sh; ends everything it started.
 #   ZELTA_DEFAULT_PROGRAM  the game's executable (CTest sets it)
+#   ZELTA_PROGRAM          another executable to play instead (the installed one)
 set -euo pipefail
-program=${ZELTA_DEFAULT_PROGRAM:?ZELTA_DEFAULT_PROGRAM must name the game}
+program=${ZELTA_PROGRAM:-${ZELTA_DEFAULT_PROGRAM:?ZELTA_DEFAULT_PROGRAM must name the game}}
 here=$(dirname "$0")
 work=$(mktemp -d)
 pids=()

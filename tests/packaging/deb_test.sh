@@ -47,8 +47,8 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 program="$root/usr/games/ktr-zelta"
 # The accessibility module the program loads when an accessibility bus is there counts as part of the program.
-module="$root/usr/lib/ktr-zelta/ktr-zelta-atk.so"
-[[ -f "$module" ]] || fail "the package holds no accessibility module at /usr/lib/ktr-zelta/ktr-zelta-atk.so"
+module="$root/usr/lib/ktr-zelta/modules/ktr-zelta-atk.so"
+[[ -f "$module" ]] || fail "the package holds no accessibility module at ${module#"$root"}"
 owners=""
 for binary in "$program" "$module"; do
     needed=$(readelf -d "$binary" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')

@@ -22,7 +22,7 @@ expected_files() {
     local id=$1
     {
         echo "games/ktr-zelta"
-        echo "lib/ktr-zelta/ktr-zelta-atk.so"
+        echo "lib/ktr-zelta/modules/ktr-zelta-atk.so"
         echo "share/applications/$id.desktop"
         echo "share/doc/ktr-zelta/changelog.gz"
         echo "share/doc/ktr-zelta/copyright"
