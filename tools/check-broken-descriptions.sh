@@ -29,11 +29,11 @@ replace_line wrong-class-other-case Unit2.dfm 38 "  object label1: TButton"
 expected+=("wrong-class-other-case|ktr-zelta: Unit2.dfm:38: Label1 is a TButton but TForm2::Label1 is a TLabel")
 replace_line object-without-end Unit2.dfm 53 ""
 expected+=("object-without-end|ktr-zelta: Unit2.dfm:1: missing 'end' of object 'Form2' (the text ends at line 53)")
-replace_line unknown-handler Unit1.dfm 463 "    OnClick = Button9Click"
-expected+=("unknown-handler|ktr-zelta: Unit1.dfm:463: the form has no handler Button9Click")
+replace_line unknown-handler Unit1.dfm 464 "    OnClick = Button9Click"
+expected+=("unknown-handler|ktr-zelta: Unit1.dfm:464: the form has no handler Button9Click")
 mkdir -p "$cases/picture-cut-short"
 head -c 100 resources/ball_red.bmp >"$cases/picture-cut-short/ball_red.bmp"
-expected+=("picture-cut-short|ktr-zelta: Unit1.dfm:21: ball_red.bmp: ")
+expected+=("picture-cut-short|ktr-zelta: Unit1.dfm:22: ball_red.bmp: ")
 
 failed=0
 for entry in "${expected[@]}"; do
