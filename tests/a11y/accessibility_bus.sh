@@ -4,6 +4,8 @@
 # alone (play_through_atspi.py). Runs under tools/with-xvfb.sh; ends everything it started.
 #   ZELTA_DEFAULT_PROGRAM  the game's executable (CTest sets it)
 #   ZELTA_PROGRAM          another executable to play instead (the installed one)
+#   ZELTA_PROBE            zelta-window-probe: when given, the board is closed at the end as by its close box, and
+#                          the program must end with status 0 (the bridge and the objects taken down cleanly)
 set -euo pipefail
 program=${ZELTA_PROGRAM:-${ZELTA_DEFAULT_PROGRAM:?ZELTA_DEFAULT_PROGRAM must name the game}}
 here=$(dirname "$0")
@@ -47,5 +49,30 @@ xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix: || {
 }
 
 "$program" >>"$work/program.log" 2>&1 &
-pids+=($!)
+game=$!
+pids+=("$game")
 /usr/bin/python3 "$here/play_through_atspi.py" "KTR - GAME ZELTA"
+
+if [[ -n "${ZELTA_PROBE:-}" ]]; then
+    board=$(xdotool search --onlyvisible --name '^KTR - ZELTA GAME$' | head -1)
+    [[ -n "$board" ]] || {
+        echo "FAIL: the board window is not found to close it" >&2
+        exit 1
+    }
+    "$ZELTA_PROBE" close "$board"
+    for _ in $(seq 200); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$game" 2>/dev/null && {
+        echo "FAIL: the program still runs 10 s after its board was closed" >&2
+        exit 1
+    }
+    status=0
+    wait "$game" || status=$?
+    [[ $status -eq 0 ]] || {
+        echo "FAIL: the program ended with status $status after its board was closed on the accessibility bus" >&2
+        exit 1
+    }
+    echo "passed: the program ended with status 0 when its board was closed"
+fi
