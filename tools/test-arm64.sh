@@ -41,8 +41,10 @@ grep -q '^ZELTA_SOFT_EXTENDED:BOOL=ON$' "$build/CMakeCache.txt" || {
 }
 cmake --build "$build" --parallel "$jobs"
 # The unit tests, the component layer's tests and the picture generators, each under qemu (the build's emulator);
-# the tests that need an X server of their own (window, gui, e2e) stay with the Linux build.
-ctest --test-dir "$build" --output-on-failure --timeout 300 --parallel "$jobs" -E '^(e2e\.|gui_|packaging\.|window_tests$)'
+# the tests that need an X server of their own (window, gui, e2e, the game on the accessibility bus) stay with the
+# Linux build.
+ctest --test-dir "$build" --output-on-failure --timeout 300 --parallel "$jobs" \
+    -E '^(e2e\.|gui_|packaging\.|window_tests$|a11y\.)'
 
 program="$root/$build/app/ktr-zelta"
 file -b "$program" | grep -q 'ARM aarch64' || {
