@@ -188,6 +188,18 @@
             D.focusControl(c, true);
     }
 
+    // A screen reader's name for a control that its text does not name (a field, a picture); a picture's canvas is
+    // an image to it.
+    function setAccessibleName(id, name) {
+        var element = D.objects[id].element;
+        if (name)
+            element.setAttribute('aria-label', name);
+        else
+            element.removeAttribute('aria-label');
+        if (element.tagName === 'CANVAS')
+            element.setAttribute('role', 'img');
+    }
+
     function destroyControl(id) {
         var c = D.objects[id];
         c.element.remove();
@@ -216,5 +228,6 @@
     D.setUpperCase = setUpperCase;
     D.setCtl3D = setCtl3D;
     D.setFocus = setFocus;
+    D.setAccessibleName = setAccessibleName;
     D.destroyControl = destroyControl;
 })(ZeltaDesktop);

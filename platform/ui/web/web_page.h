@@ -53,6 +53,8 @@ void zelta_web_set_upper_case(int control, int upperCase);
 void zelta_web_set_ctl3d(int control, int ctl3D);
 void zelta_web_set_picture(int control, const std::uint8_t* rgb, int width, int height, int centre);
 void zelta_web_set_focus(int control);
+// The name a screen reader gives the control (aria-label); empty for none.
+void zelta_web_set_accessible_name(int control, const char* name);
 
 int zelta_web_show_box(const char* title, const char* text, int error);
 void zelta_web_close_box(int box);

@@ -99,6 +99,7 @@ mergeInto(LibraryManager.library, {
         ZeltaDesktop.setPicture(id, pixels, width, height, !!centre);
     },
     zelta_web_set_focus: function (id) { ZeltaDesktop.setFocus(id); },
+    zelta_web_set_accessible_name: function (id, name) { ZeltaDesktop.setAccessibleName(id, UTF8ToString(name)); },
 
     zelta_web_show_box: function (title, text, error) {
         return ZeltaDesktop.showBox(UTF8ToString(title), UTF8ToString(text), !!error);
