@@ -342,6 +342,116 @@ TEST_F(BoardWindow, ButtonsAreRaisedAndTheFocusedOneHasTheHeavierFrame)
     EXPECT_LT(dots, 70);
 }
 
+// The inside of a field (within its one-pixel border) as it is on the screen now.
+std::vector<unsigned> FieldInside(int field)
+{
+    RgbImage screen = CaptureClientArea(*Form1);
+    int left = GridEdge[FieldAt(field).Column];
+    int top = GridEdge[FieldAt(field).Row];
+    std::vector<unsigned> pixels;
+    for (int y = top + 1; y < top + 18; ++y)
+        for (int x = left + 1; x < left + 20; ++x)
+            pixels.push_back(PixelAt(screen, x, y));
+    return pixels;
+}
+
+// Whether the inside of a field shows the caret: a black column the height of a text line.
+bool ShowsCaret(const std::vector<unsigned>& inside)
+{
+    for (int x = 0; x < 19; ++x) {
+        int run = 0;
+        for (int y = 0; y < 17; ++y) {
+            run = inside[static_cast<std::size_t>(y * 19 + x)] == 0 ? run + 1 : 0;
+            if (run >= 13)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The inside of a field drawn in characters, for a failure's message: # black, . white, + anything else.
+std::string Drawing(const std::vector<unsigned>& inside)
+{
+    std::string drawing;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        if (i % 19 == 0)
+            drawing += '\n';
+        drawing += inside[i] == 0 ? '#' : inside[i] == 0xFFFFFF ? '.' : '+';
+    }
+    return drawing;
+}
+
+TEST_F(BoardWindow, AFieldTakesAPasteOfAMillionDigitsWhole)
+{
+    ClearBoard();
+    Field(5).SetFocus();
+    Settle();
+    PasteText(Window(), std::string(1'000'000, '7'));
+    EXPECT_EQ(Field(5).Text().size(), 1'000'000u);
+    TypeText(Window(), "1");
+    ASSERT_EQ(Field(5).Text().size(), 1'000'001u);
+    EXPECT_EQ(Field(5).Text().back(), '1');
+    Field(5).SetText("");
+    Settle();
+}
+
+TEST_F(BoardWindow, APasteIntoAFieldEndsAtItsFirstLineBreak)
+{
+    struct Case {
+        const char* Pasted;
+        const char* Kept;
+    };
+    for (const Case& c : { Case { "12\n34", "12" }, Case { "5\r\n6", "5" }, Case { "7\r8", "7" }, Case { "\n9", "" },
+             Case { "ab\tc\n", "AB\tC" } }) {
+        ClearBoard();
+        Field(6).SetFocus();
+        Settle();
+        PasteText(Window(), c.Pasted);
+        EXPECT_EQ(Field(6).Text(), c.Kept) << "pasted " << c.Pasted;
+    }
+}
+
+TEST_F(BoardWindow, AFieldShowsTheCaretAndTheTextsEndAtAnyLength)
+{
+    // The end of a text typed after a paste looks the same whatever came before it: the last digits and the caret;
+    // so does the caret a few characters back from the end, and at the start.
+    std::vector<unsigned> shortText, shortTextBack, shortTextStart;
+    for (std::size_t zeros : { std::size_t { 30 }, std::size_t { 900 }, std::size_t { 1'500 }, std::size_t { 5'000 },
+             std::size_t { 1'000'000 } }) {
+        SCOPED_TRACE(zeros);
+        ClearBoard();
+        Field(1).SetFocus();
+        Settle();
+        PasteText(Window(), std::string(zeros, '0'));
+        TypeText(Window(), "4");
+        ASSERT_EQ(Field(1).Text().size(), zeros + 1);
+        EXPECT_EQ(Field(1).Text().back(), '4');
+        std::vector<unsigned> inside = FieldInside(1);
+        EXPECT_TRUE(ShowsCaret(inside)) << Drawing(inside);
+        for (int i = 0; i < 5; ++i)
+            PressKey(Window(), FL_Left);
+        std::vector<unsigned> back = FieldInside(1);
+        EXPECT_TRUE(ShowsCaret(back)) << Drawing(back);
+        PressKey(Window(), FL_Home);
+        std::vector<unsigned> start = FieldInside(1);
+        EXPECT_TRUE(ShowsCaret(start)) << Drawing(start);
+        if (shortText.empty()) {
+            shortText = inside;
+            shortTextBack = back;
+            shortTextStart = start;
+            continue;
+        }
+        EXPECT_EQ(Drawing(inside), Drawing(shortText));
+        EXPECT_EQ(Drawing(back), Drawing(shortTextBack));
+        EXPECT_EQ(Drawing(start), Drawing(shortTextStart));
+        // End brings the end back into view.
+        PressKey(Window(), FL_End);
+        EXPECT_EQ(Drawing(FieldInside(1)), Drawing(shortText));
+    }
+    Field(1).SetText("");
+    Settle();
+}
+
 // Must stay the last test: it ends the application's loop.
 TEST_F(BoardWindow, TheCloseBoxEndsTheProgram)
 {

@@ -5,6 +5,64 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 #include <FL/fl_utf8.h>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The bytes of the character that starts at text[offset] and what is drawn for it: a control character shows as
+// ^ and its letter, as the toolkit shows it in a short text.
+struct Glyph {
+    int Length = 1;
+    char Shown[8] = {};
+    int ShownLength = 0;
+};
+
+Glyph GlyphAt(const char* text, int size, int offset)
+{
+    Glyph glyph;
+    auto c = static_cast<unsigned char>(text[offset]);
+    if (c < ' ' || c == 127) {
+        glyph.Shown[0] = '^';
+        glyph.Shown[1] = static_cast<char>(c ^ 0x40);
+        glyph.ShownLength = 2;
+        return glyph;
+    }
+    int length = c < 0x80 ? 1 : fl_utf8len1(static_cast<char>(c));
+    if (length < 1 || offset + length > size)
+        length = 1;
+    glyph.Length = length;
+    std::copy(text + offset, text + offset + length, glyph.Shown);
+    glyph.ShownLength = length;
+    return glyph;
+}
+
+double GlyphWidth(const Glyph& glyph)
+{
+    return fl_width(glyph.Shown, glyph.ShownLength);
+}
+
+// The start of the character before text[offset].
+int PreviousOffset(const char* text, int offset)
+{
+    if (offset <= 0)
+        return 0;
+    int previous = offset - 1;
+    while (previous > 0 && (static_cast<unsigned char>(text[previous]) & 0xC0) == 0x80 && offset - previous < 4)
+        --previous;
+    return previous;
+}
+
+int CharacterStart(const char* text, int size, int offset)
+{
+    offset = std::clamp(offset, 0, size);
+    int start = offset;
+    while (start > 0 && start < size && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 && offset - start < 3)
+        --start;
+    return start;
+}
+
+} // namespace
 
 FltkEdit::FltkEdit()
     : Fl_Input(0, 0, 121, 21)
@@ -13,6 +71,8 @@ FltkEdit::FltkEdit()
     color(FL_WHITE);
     selection_color(fl_rgb_color(0x00, 0x00, 0x80));
     when(FL_WHEN_CHANGED);
+    // A field has no length limit (the toolkit's default is 32,767 bytes).
+    maximum_size(INT_MAX);
 }
 
 void FltkEdit::SetCtl3D(bool ctl3D)
@@ -23,29 +83,170 @@ void FltkEdit::SetCtl3D(bool ctl3D)
     redraw();
 }
 
+void FltkEdit::SetText(const std::string& text)
+{
+    value(text.c_str(), static_cast<int>(text.size()));
+    firstShown_ = 0;
+    shift_ = 0;
+    NoteLength();
+}
+
+void FltkEdit::NoteLength()
+{
+    if (IsLong() || drawnLong_)
+        redraw();
+}
+
 void FltkEdit::draw()
 {
-    Fl_Input::draw();
+    if (IsLong()) {
+        draw_box(box(), color());
+        Fl_Boxtype b = box();
+        DrawLongText(x() + Fl::box_dx(b), y() + Fl::box_dy(b), w() - Fl::box_dw(b), h() - Fl::box_dh(b));
+        drawnLong_ = true;
+    } else {
+        if (drawnLong_) {
+            // The toolkit repaints only from the first change; the whole field was painted here last time.
+            damage(FL_DAMAGE_ALL);
+            drawnLong_ = false;
+        }
+        Fl_Input::draw();
+    }
     if (ctl3D_)
         Classic::DrawSunkenBorder(x(), y(), w(), h());
+}
+
+void FltkEdit::FollowCaret(int width)
+{
+    const char* text = value();
+    int length = size();
+    int caret = position();
+    if (!drawnLong_) {
+        // The text has just grown long: the view starts where the toolkit's own scrolling left it.
+        double scroll = xscroll();
+        double shown = 0;
+        int offset = 0;
+        while (offset < length) {
+            Glyph glyph = GlyphAt(text, length, offset);
+            double advance = GlyphWidth(glyph);
+            if (shown + advance > scroll)
+                break;
+            shown += advance;
+            offset += glyph.Length;
+        }
+        firstShown_ = offset;
+        shift_ = static_cast<int>(scroll - shown);
+    }
+    firstShown_ = CharacterStart(text, length, firstShown_);
+
+    // Where the caret is, from the left of the text area; a caret far beyond the view is not measured.
+    bool before = caret < firstShown_;
+    bool beyond = !before && caret - firstShown_ > width * 4;
+    double caretX = before || beyond ? 0 : fl_width(text + firstShown_, caret - firstShown_) - shift_;
+    // The room the toolkit keeps beside the caret: half a line's height.
+    double room = fl_height() / 2;
+    double target;
+    if (beyond || (!before && caretX > width - room)) {
+        // Past the right edge: the caret goes that far in from it, or where the text ends sooner, the text's end
+        // goes 4 pixels in.
+        double after = 0;
+        for (int offset = caret; offset < length && after < room;) {
+            Glyph glyph = GlyphAt(text, length, offset);
+            after += GlyphWidth(glyph);
+            offset += glyph.Length;
+        }
+        target = width - std::min(room, after + 4);
+    } else if (before || caretX < room) {
+        // Near or past the left edge: the caret goes that far in from it, where the text has that much before it.
+        target = room;
+    } else {
+        return;
+    }
+    int first = caret;
+    double shown = 0;
+    while (first > 0 && shown < target) {
+        first = PreviousOffset(text, first);
+        shown += GlyphWidth(GlyphAt(text, length, first));
+    }
+    firstShown_ = first;
+    shift_ = shown < target ? 0 : static_cast<int>(shown - target);
+}
+
+void FltkEdit::DrawLongText(int x, int y, int width, int height)
+{
+    fl_font(textfont(), textsize());
+    FollowCaret(width);
+    const char* text = value();
+    int length = size();
+    int lineHeight = fl_height();
+    int top = y + (height - lineHeight) / 2;
+    int baseline = top + lineHeight - fl_descent();
+    bool focused = Fl::focus() == this;
+    int selectionStart = 0, selectionEnd = 0;
+    if (focused || Fl::pushed() == this) {
+        selectionStart = std::min(position(), mark());
+        selectionEnd = std::max(position(), mark());
+    }
+    Fl_Color textColour = active_r() ? textcolor() : fl_inactive(textcolor());
+    Fl_Color selectedColour = fl_contrast(textcolor(), selection_color());
+
+    fl_push_clip(x, y, width, height);
+    double pen = x + 1 - shift_;
+    int caretX = -1;
+    int offset = firstShown_;
+    for (; offset < length && pen < x + width;) {
+        if (offset == position())
+            caretX = static_cast<int>(pen + 0.5);
+        Glyph glyph = GlyphAt(text, length, offset);
+        double advance = GlyphWidth(glyph);
+        bool selected = offset >= selectionStart && offset < selectionEnd;
+        if (selected) {
+            fl_color(selection_color());
+            fl_rectf(static_cast<int>(pen + 0.5), top,
+                static_cast<int>(pen + advance + 0.5) - static_cast<int>(pen + 0.5), lineHeight);
+        }
+        fl_color(selected ? selectedColour : textColour);
+        fl_draw(glyph.Shown, glyph.ShownLength, static_cast<float>(pen), static_cast<float>(baseline));
+        pen += advance;
+        offset += glyph.Length;
+    }
+    if (offset == position())
+        caretX = static_cast<int>(pen + 0.5);
+    if (focused && selectionStart == selectionEnd && caretX >= 0 && !readonly()) {
+        fl_color(cursor_color());
+        fl_rectf(caretX, top, 2, lineHeight);
+    }
+    fl_pop_clip();
+}
+
+int FltkEdit::OffsetAt(int eventX) const
+{
+    fl_font(textfont(), textsize());
+    const char* text = value();
+    int length = size();
+    double pen = x() + Fl::box_dx(box()) + 1 - shift_;
+    int offset = CharacterStart(text, length, firstShown_);
+    while (offset < length) {
+        Glyph glyph = GlyphAt(text, length, offset);
+        double advance = GlyphWidth(glyph);
+        if (eventX < pen + advance / 2)
+            break;
+        pen += advance;
+        offset += glyph.Length;
+    }
+    return offset;
 }
 
 int FltkEdit::handle(int event)
 {
     switch (event) {
-    case FL_KEYBOARD:
-    case FL_PASTE:
-        if (upperCase_ && Fl::e_length > 0) {
-            // Rewrite the event's text before the field inserts it: typed and pasted letters become capitals.
-            upperText_.assign(static_cast<std::size_t>(Fl::e_length) * 4 + 4, '\0');
-            int length
-                = fl_utf_toupper(reinterpret_cast<const unsigned char*>(Fl::e_text), Fl::e_length, upperText_.data());
-            upperText_.resize(static_cast<std::size_t>(length));
-            upperText_.push_back('\0');
-            Fl::e_text = upperText_.data();
-            Fl::e_length = length;
-        }
+    case FL_PASTE: {
+        // A single-line field takes pasted text up to its first line break, as the classic one-line edit does.
+        const char* end = std::find_if(
+            Fl::e_text, Fl::e_text + std::max(0, Fl::e_length), [](char c) { return c == '\n' || c == '\r'; });
+        Fl::e_length = static_cast<int>(end - Fl::e_text);
         break;
+    }
     case FL_FOCUS: {
         int handled = Fl_Input::handle(event);
         if (peer_)
@@ -55,7 +256,27 @@ int FltkEdit::handle(int event)
     default:
         break;
     }
-    return Fl_Input::handle(event);
+    if ((event == FL_KEYBOARD || event == FL_PASTE) && upperCase_ && Fl::e_length > 0) {
+        // Rewrite the event's text before the field inserts it: typed and pasted letters become capitals.
+        upperText_.assign(static_cast<std::size_t>(Fl::e_length) * 4 + 4, '\0');
+        int length
+            = fl_utf_toupper(reinterpret_cast<const unsigned char*>(Fl::e_text), Fl::e_length, upperText_.data());
+        upperText_.resize(static_cast<std::size_t>(length));
+        upperText_.push_back('\0');
+        Fl::e_text = upperText_.data();
+        Fl::e_length = length;
+    }
+    bool wasLong = IsLong();
+    int handled = Fl_Input::handle(event);
+    if (wasLong && IsLong() && (event == FL_PUSH || event == FL_DRAG) && Fl::event_button() == FL_LEFT_MOUSE) {
+        // The toolkit places the caret from its own layout, which holds only the start of a long text.
+        int offset = OffsetAt(Fl::event_x());
+        bool extend = event == FL_DRAG || Fl::event_state(FL_SHIFT);
+        position(offset, extend ? mark() : offset);
+        redraw();
+    }
+    NoteLength();
+    return handled;
 }
 
 FltkEditPeer::FltkEditPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events)
@@ -66,7 +287,7 @@ FltkEditPeer::FltkEditPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEv
         accessible->ReadText = [this] { return std::string(Edit().value(), static_cast<std::size_t>(Edit().size())); };
         // A client's text goes the way typed text goes: into the field, then to the component.
         accessible->WriteText = [this](const std::string& text) {
-            Edit().value(text.c_str(), static_cast<int>(text.size()));
+            Edit().SetText(text);
             Edit().do_callback();
         };
     }
@@ -74,7 +295,7 @@ FltkEditPeer::FltkEditPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEv
 
 void FltkEditPeer::SetText(const std::string& text)
 {
-    Edit().value(text.c_str(), static_cast<int>(text.size()));
+    Edit().SetText(text);
     if (Accessible())
         Accessible()->Object().NotifyTextChanged();
 }

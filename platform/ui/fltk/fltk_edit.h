@@ -6,7 +6,8 @@
 #include <string>
 
 // A classic single-line field: flat one-pixel border (or the sunken 3-D one), letters typed or pasted turned into
-// capitals when asked, the whole text selected when entered by Tab.
+// capitals when asked, the whole text selected when entered by Tab. It holds text of any length, takes pasted text
+// up to its first line break, and keeps the caret in view however long the text.
 class FltkEdit : public Fl_Input {
 public:
     FltkEdit();
@@ -16,11 +17,31 @@ public:
     void SetPeer(FltkControlPeer* peer) { peer_ = peer; }
     void SetUpperCase(bool upperCase) { upperCase_ = upperCase; }
     void SetCtl3D(bool ctl3D);
+    // Sets the whole text (not a change by the player).
+    void SetText(const std::string& text);
 
 private:
+    // Beyond this many bytes the toolkit's own line layout (a buffer of about a thousand bytes) no longer holds the
+    // whole line: it then neither draws the text past that point nor follows the caret. Longer texts are laid out
+    // here, from the first character in view (firstShown_).
+    static constexpr int LongText = 1000;
+    bool IsLong() const { return size() > LongText; }
+    void DrawLongText(int x, int y, int width, int height);
+    // Moves the view so that the caret is in it, by the toolkit's rule for short texts: a caret that comes within
+    // half a line's height of an edge goes that far in from it (the text's end, 4 pixels).
+    void FollowCaret(int width);
+    // The text offset nearest to a window x coordinate, for a click or a drag into a long text.
+    int OffsetAt(int eventX) const;
+    // A long text is painted whole on every change; the toolkit's partial repaint must not start from it.
+    void NoteLength();
+
     FltkControlPeer* peer_ = nullptr;
     bool upperCase_ = false;
     bool ctl3D_ = false;
+    bool drawnLong_ = false;
+    int firstShown_ = 0;
+    // How many pixels of the first character shown lie left of the text area.
+    int shift_ = 0;
     std::string upperText_;
 };
 
