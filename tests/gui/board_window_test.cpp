@@ -452,6 +452,36 @@ TEST_F(BoardWindow, AFieldShowsTheCaretAndTheTextsEndAtAnyLength)
     Settle();
 }
 
+TEST_F(BoardWindow, ButtonsReactToThePrimaryMouseButtonOnly)
+{
+    Fl_Widget& reset = WidgetOf(*Form1->Button2);
+    auto click = [&](int button) {
+        Fl::e_x = reset.x() + reset.w() / 2;
+        Fl::e_y = reset.y() + reset.h() / 2;
+        Fl::e_x_root = Fl::e_x + Window().x();
+        Fl::e_y_root = Fl::e_y + Window().y();
+        Fl::e_keysym = FL_Button + button;
+        Fl::e_state = FL_BUTTON(button);
+        Fl::e_clicks = 0;
+        Fl::handle(FL_PUSH, &Window());
+        Fl::e_state = 0;
+        Fl::handle(FL_RELEASE, &Window());
+        Settle();
+    };
+    ClearBoard();
+    Form1->Button1->SetFocus();
+    Settle();
+    Field(1).SetText("4");
+    for (int button : { 2, 3 }) {
+        click(button);
+        EXPECT_EQ(Field(1).Text(), "4") << "mouse button " << button;
+        EXPECT_EQ(Fl::focus(), &WidgetOf(*Form1->Button1)) << "mouse button " << button;
+    }
+    click(1);
+    EXPECT_EQ(Field(1).Text(), "");
+    EXPECT_EQ(Fl::focus(), &reset);
+}
+
 // Must stay the last test: it ends the application's loop.
 TEST_F(BoardWindow, TheCloseBoxEndsTheProgram)
 {

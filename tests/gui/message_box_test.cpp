@@ -86,16 +86,17 @@ TEST(MessageBox, IsAModalBoxCaptionedWithTheTitleAndCentredOnTheScreen)
     EXPECT_EQ(Fl::modal(), nullptr);
 }
 
-// A click of the left mouse button in the middle of the box's OK button (its last child), as FLTK delivers one.
-void ClickOnOk(Fl_Window& box)
+// A click of a mouse button (1 the primary one, 2 the middle one, 3 the secondary one) in the middle of the box's OK
+// button (its last child), as FLTK delivers one.
+void ClickOnOk(Fl_Window& box, int button = 1)
 {
     Fl_Widget& ok = *box.child(box.children() - 1);
     Fl::e_x = ok.x() + ok.w() / 2;
     Fl::e_y = ok.y() + ok.h() / 2;
     Fl::e_x_root = Fl::e_x + box.x();
     Fl::e_y_root = Fl::e_y + box.y();
-    Fl::e_keysym = FL_Button + 1;
-    Fl::e_state = FL_BUTTON1;
+    Fl::e_keysym = FL_Button + button;
+    Fl::e_state = FL_BUTTON(button);
     Fl::e_clicks = 0;
     Fl::handle(FL_PUSH, &box);
     Fl::e_state = 0;
@@ -123,6 +124,21 @@ TEST(MessageBox, EnterEscAClickAndTheCloseBoxEachDismissIt)
         EXPECT_TRUE(seen.Open) << c.Name;
         EXPECT_EQ(Fl::modal(), nullptr) << c.Name;
     }
+}
+
+TEST(MessageBox, OnlyThePrimaryMouseButtonPressesOk)
+{
+    static bool openAfterOtherButtons = false;
+    Seen seen = WhileOpen([] { ShowMessage("TESTE."); },
+        [](Fl_Window& box) {
+            ClickOnOk(box, 2);
+            ClickOnOk(box, 3);
+            openAfterOtherButtons = box.shown() && Fl::modal() == &box;
+            ClickOnOk(box, 1);
+        });
+    EXPECT_TRUE(seen.Open);
+    EXPECT_TRUE(openAfterOtherButtons);
+    EXPECT_EQ(Fl::modal(), nullptr);
 }
 
 TEST(MessageBox, ALongTextIsWrappedAtAboutHalfTheScreenWidth)

@@ -62,6 +62,14 @@ void FltkButton::draw()
 int FltkButton::handle(int event)
 {
     switch (event) {
+    case FL_PUSH:
+    case FL_DRAG:
+    case FL_RELEASE:
+        // A classic push button reacts to the primary mouse button only: another one neither presses it nor
+        // focuses it.
+        if (Fl::event_button() != FL_LEFT_MOUSE)
+            return event == FL_PUSH ? 0 : 1;
+        break;
     case FL_FOCUS:
     case FL_UNFOCUS:
         redraw();
