@@ -98,9 +98,11 @@ FltkWindow::FltkWindow(FltkFormPeer& peer, int width, int height)
 int FltkWindow::handle(int event)
 {
     // FLTK sends FL_SHOW right after it asks the server to map a new window, before anything waits on the server:
-    // hints written now are there when the window manager reads them.
-    if (event == FL_SHOW && shown())
+    // hints written now are there when the window manager reads them. It sends it again when the window is mapped.
+    if (event == FL_SHOW && shown()) {
         peer_.ApplyWindowManagerHints();
+        peer_.ApplyTaskListHint();
+    }
     int handled = Fl_Double_Window::handle(event);
     if ((event == FL_FOCUS || event == FL_UNFOCUS) && peer_.Accessible()) {
         if (event == FL_FOCUS)
@@ -134,6 +136,8 @@ FltkFormPeer::FltkFormPeer(FltkWidgetSet& widgets, FormEvents& events)
     window_->callback(FltkTrampoline, static_cast<FltkCallbackTarget*>(this));
     window_->iconlabel(widgets.Title().c_str());
     Fl_Group::current(current);
+    // The first window made is the program's main window, the one of its task-list entry.
+    mainWindow_ = widgets.FormCount() == 0;
     widgets.AddForm(*this);
     if (widgets.Accessibility())
         accessible_ = std::make_unique<FltkAccessibleWindow>(*widgets.Accessibility(), AccessibleRole::Frame, *window_);
@@ -290,6 +294,18 @@ void FltkFormPeer::ApplyWindowManagerHints()
         return;
     // FLTK writes Motif hints of its own on every size change; these replace them with the form's boxes.
     SetWindowBoxes(fl_display, fl_xid(window_), BoxesOf(borderStyle_, borderIcons_), Widgets().Atoms());
+    XFlush(fl_display);
+}
+
+void FltkFormPeer::ApplyTaskListHint()
+{
+    // The program has one task-list entry, its main window's, as on Windows; the other windows are not made
+    // transient for it, so they can still go below it. The mark is asked for once the window manager maps the
+    // window (FLTK sends FL_SHOW again then): a window manager may not give the focus to a new window that task
+    // lists skip, and these windows take the focus when they open.
+    if (mainWindow_ || !window_->shown())
+        return;
+    SendSkipTaskList(fl_display, fl_xid(window_), Widgets().Atoms());
     XFlush(fl_display);
 }
 

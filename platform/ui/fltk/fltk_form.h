@@ -68,6 +68,8 @@ public:
 
     // Tells the window manager the title-bar boxes of the form's border style and icons.
     void ApplyWindowManagerHints();
+    // Asks that task lists and pagers skip a window other than the main one.
+    void ApplyTaskListHint();
     // A stay-on-top window goes down to the ordinary level while another program is active, and up again after.
     void ApplicationActivityChanged();
 
@@ -82,6 +84,7 @@ private:
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     bool stayOnTop_ = false;
+    bool mainWindow_ = false;
     // The frame around the window where it was asked for (a window sized by its outer size); zero otherwise.
     int frameLeft_ = 0, frameRight_ = 0, frameTop_ = 0, frameBottom_ = 0;
     bool frameMeasured_ = false;

@@ -59,6 +59,7 @@ public:
     bool ApplicationActive() const { return applicationActive_; }
     void AddForm(FltkFormPeer& form);
     void RemoveForm(FltkFormPeer& form);
+    std::size_t FormCount() const { return forms_.size(); }
 
 private:
     static int WatchActiveWindow(void* event, void* data);

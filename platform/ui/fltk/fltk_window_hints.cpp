@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <chrono>
 #include <poll.h>
 
@@ -63,6 +64,27 @@ bool ListsAtom(Display* display, Window window, Atom property, Atom atom)
     return listed;
 }
 
+FrameExtents ReadFrameExtents(Display* display, Window window, const FltkAtoms& atoms)
+{
+    FrameExtents frame;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(
+            display, window, atoms.NetFrameExtents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        if (format == 32 && count == 4) {
+            const long* sides = reinterpret_cast<const long*>(data);
+            frame = { static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+                static_cast<int>(sides[3]) };
+        }
+        XFree(data);
+    }
+    return frame;
+}
+
 } // namespace
 
 void FltkAtoms::Intern(Display* display)
@@ -71,9 +93,10 @@ void FltkAtoms::Intern(Display* display)
         const_cast<char*>("_NET_WM_STATE_ABOVE"), const_cast<char*>("_NET_ACTIVE_WINDOW"),
         const_cast<char*>("WM_STATE"), const_cast<char*>("_NET_FRAME_EXTENTS"),
         const_cast<char*>("_NET_REQUEST_FRAME_EXTENTS"), const_cast<char*>("_NET_SUPPORTING_WM_CHECK"),
-        const_cast<char*>("_NET_SUPPORTED") };
-    Atom atoms[9] = {};
-    XInternAtoms(display, names, 9, False, atoms);
+        const_cast<char*>("_NET_SUPPORTED"), const_cast<char*>("_NET_WM_STATE_SKIP_TASKBAR"),
+        const_cast<char*>("_NET_WM_STATE_SKIP_PAGER") };
+    Atom atoms[11] = {};
+    XInternAtoms(display, names, 11, False, atoms);
     MotifWmHints = atoms[0];
     NetWmState = atoms[1];
     NetWmStateAbove = atoms[2];
@@ -83,6 +106,8 @@ void FltkAtoms::Intern(Display* display)
     NetRequestFrameExtents = atoms[6];
     NetSupportingWmCheck = atoms[7];
     NetSupported = atoms[8];
+    NetWmStateSkipTaskbar = atoms[9];
+    NetWmStateSkipPager = atoms[10];
 }
 
 void SetWindowBoxes(Display* display, Window window, const WindowBoxes& boxes, const FltkAtoms& atoms)
@@ -130,41 +155,41 @@ FrameExtents RequestFrameExtents(
         XSetWMNormalHints(display, question, &sizes);
     }
 
-    // The answer comes as a change of the property. A window manager that is still starting may drop the question:
-    // it is asked again now and then; one that never answers is not waited for long.
+    // The answer comes as a change of that one property of the question window; nothing else is taken off the
+    // queue. A window manager that is still starting may drop the question: it is asked again now and then; one
+    // that never answers is not waited for long. Between looks at the queue the wait is on the connection, and only
+    // once everything that had arrived has been looked at.
+    struct Answer {
+        Window Question;
+        Atom Property;
+    } answer { question, atoms.NetFrameExtents };
+    auto isAnswer = [](Display*, XEvent* event, XPointer data) -> Bool {
+        const auto* wanted = reinterpret_cast<const Answer*>(data);
+        return event->type == PropertyNotify && event->xproperty.window == wanted->Question
+            && event->xproperty.atom == wanted->Property;
+    };
     auto now = std::chrono::steady_clock::now();
     auto deadline = now + std::chrono::seconds(3);
     auto askAgain = now;
     while (now < deadline) {
         if (now >= askAgain) {
             SendState(display, question, atoms.NetRequestFrameExtents, 0, 0, 0, 0);
-            XFlush(display);
             askAgain = now + std::chrono::milliseconds(200);
         }
         XEvent event;
-        if (XCheckTypedWindowEvent(display, question, PropertyNotify, &event)
-            && event.xproperty.atom == atoms.NetFrameExtents) {
-            Atom type = None;
-            int format = 0;
-            unsigned long count = 0, after = 0;
-            unsigned char* data = nullptr;
-            if (XGetWindowProperty(display, question, atoms.NetFrameExtents, 0, 4, False, XA_CARDINAL, &type, &format,
-                    &count, &after, &data)
-                    == Success
-                && data) {
-                if (format == 32 && count == 4) {
-                    const long* sides = reinterpret_cast<const long*>(data);
-                    frame = { static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
-                        static_cast<int>(sides[3]) };
-                }
-                XFree(data);
-            }
+        // Flushes the question, reads what the server has sent and looks through the whole queue.
+        if (XCheckIfEvent(display, &event, isAnswer, reinterpret_cast<XPointer>(&answer))) {
+            frame = ReadFrameExtents(display, question, atoms);
             break;
         }
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(std::min(askAgain, deadline) - now);
         pollfd connection { ConnectionNumber(display), POLLIN, 0 };
-        poll(&connection, 1, 20);
+        poll(&connection, 1, static_cast<int>(std::max<long long>(1, wait.count())));
         now = std::chrono::steady_clock::now();
     }
+    // The question window's own property changes are of no use to anyone once it is gone.
+    XEvent leftover;
+    while (XCheckWindowEvent(display, question, PropertyChangeMask, &leftover)) { }
     XDestroyWindow(display, question);
     XFlush(display);
     return frame;
@@ -173,6 +198,12 @@ FrameExtents RequestFrameExtents(
 void SendStayOnTop(Display* display, Window window, bool above, const FltkAtoms& atoms)
 {
     SendState(display, window, atoms.NetWmState, above ? 1 : 0, static_cast<long>(atoms.NetWmStateAbove), 0, 1);
+}
+
+void SendSkipTaskList(Display* display, Window window, const FltkAtoms& atoms)
+{
+    SendState(display, window, atoms.NetWmState, 1, static_cast<long>(atoms.NetWmStateSkipTaskbar),
+        static_cast<long>(atoms.NetWmStateSkipPager), 1);
 }
 
 void SendActivate(Display* display, Window window, const FltkAtoms& atoms)

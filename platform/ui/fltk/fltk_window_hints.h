@@ -16,6 +16,8 @@ struct FltkAtoms {
     Atom NetRequestFrameExtents = None;
     Atom NetSupportingWmCheck = None;
     Atom NetSupported = None;
+    Atom NetWmStateSkipTaskbar = None;
+    Atom NetWmStateSkipPager = None;
 
     void Intern(Display* display);
 };
@@ -47,6 +49,8 @@ FrameExtents RequestFrameExtents(
     Display* display, const WindowBoxes& boxes, int width, int height, const FltkAtoms& atoms);
 // Asks the window manager to add (or remove) the stay-on-top state.
 void SendStayOnTop(Display* display, Window window, bool above, const FltkAtoms& atoms);
+// Asks the window manager to leave a window it manages out of task lists and pagers.
+void SendSkipTaskList(Display* display, Window window, const FltkAtoms& atoms);
 // Asks the window manager to raise and activate the window.
 void SendActivate(Display* display, Window window, const FltkAtoms& atoms);
 // Whether the window is iconic (WM_STATE).
