@@ -5,6 +5,7 @@
 #include <FL/x.H>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <stdexcept>
 
 namespace {
 
@@ -37,6 +38,11 @@ void FltkFonts::Initialize()
     dialogFamily_ = FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(DialogFontFile)) ? "MS Sans Serif"
                                                                                                      : OutlineFamily;
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(NoSmoothingRule), FcFalse);
+    // Without any font the toolkit would end the program in its own words at the first text it draws.
+    FcFontSet* system = FcConfigGetFonts(config, FcSetSystem);
+    FcFontSet* added = FcConfigGetFonts(config, FcSetApplication);
+    if ((!system || system->nfont == 0) && (!added || added->nfont == 0))
+        throw std::runtime_error("no font can be found: fontconfig knows of none");
 
     if (const char* dpi = XGetDefault(fl_display, "Xft", "dpi")) {
         int value = std::atoi(dpi);

@@ -14,10 +14,60 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
+
+namespace {
+
+// The program's name for the messages of the handlers below, which X and FLTK call without user data.
+std::string& NameInMessages()
+{
+    static std::string name;
+    return name;
+}
+
+// A lost connection to the X server (the server ended, the network went away): said in the program's words, and
+// the program ends, as Xlib requires of this handler.
+int ConnectionLost(Display* display)
+{
+    const char* name = display ? DisplayString(display) : nullptr;
+    std::fprintf(
+        stderr, "%s: the connection to the X display \"%s\" was lost\n", NameInMessages().c_str(), name ? name : "");
+    std::_Exit(1);
+}
+
+// FLTK's own error and fatal-error messages, prefixed with the program's name like every other message.
+void SayToolkitMessage(const char* format, va_list arguments)
+{
+    char message[1024];
+    std::vsnprintf(message, sizeof message, format, arguments);
+    std::string text = message;
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    std::fprintf(stderr, "%s: %s\n", NameInMessages().c_str(), text.c_str());
+}
+
+void ToolkitError(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    SayToolkitMessage(format, arguments);
+    va_end(arguments);
+}
+
+void ToolkitFatal(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    SayToolkitMessage(format, arguments);
+    va_end(arguments);
+    std::_Exit(1);
+}
+
+} // namespace
 
 FltkWidgetSet::FltkWidgetSet() = default;
 
@@ -38,6 +88,10 @@ void FltkWidgetSet::Initialize(const std::string& programName)
             + (name && *name ? std::string(" \"") + name + "\"" : std::string(" (DISPLAY is not set)")));
     }
     fl_open_display(display);
+    NameInMessages() = programName_;
+    XSetIOErrorHandler(ConnectionLost);
+    Fl::error = ToolkitError;
+    Fl::fatal = ToolkitFatal;
     // The classic, unthemed look: no scheme and the classic scheme's colours. Keyboard focus stays on (the controls
     // draw their own focus marks).
     Fl::scheme("none");
