@@ -8,6 +8,7 @@
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
+#include <FL/Fl_Scroll.H>
 #include <FL/Fl_Window.H>
 #include <algorithm>
 #include <string>
@@ -253,6 +254,47 @@ TEST_F(HelpWindow, ScrollBarsAppearWhenSmallerThanItsContents)
     EXPECT_FALSE(PlainFace(small, small.Width - 16, 0, 16, 10)) << "no vertical scroll bar at the right edge";
     EXPECT_FALSE(PlainFace(small, 0, small.Height - 16, 10, 16)) << "no horizontal scroll bar at the bottom edge";
 
+    EXPECT_TRUE(ResizeClient(*Form2, designedWidth, designedHeight));
+}
+
+TEST_F(HelpWindow, MadeSmallScrolledAndFullSizeAgainItShowsItsContentsAtTheirPlaceWithoutBars)
+{
+    ShowAndPaint(*Form2);
+    int designedWidth = Form2->ClientWidth();
+    int designedHeight = Form2->ClientHeight();
+    RgbImage full = CaptureClientArea(*Form2);
+    ASSERT_TRUE(ResizeClient(*Form2, 300, 150));
+    // The player drags both bars to their ends.
+    auto& area = static_cast<Fl_Scroll&>(*WindowOf(*Form2).child(0));
+    auto scrollToEnds = [&area] {
+        int right = 0, bottom = 0;
+        for (int i = 0; i < Form2->ControlCount(); ++i) {
+            const TControl& control = Form2->Controls(i);
+            if (control.Visible()) {
+                right = std::max(right, control.Left() + control.Width());
+                bottom = std::max(bottom, control.Top() + control.Height());
+            }
+        }
+        area.scroll_to(right - (area.w() - Fl::scrollbar_size()), bottom - (area.h() - Fl::scrollbar_size()));
+        Settle();
+    };
+    scrollToEnds();
+    ASSERT_GT(area.xposition(), 0);
+    ASSERT_GT(area.yposition(), 0);
+    ASSERT_TRUE(ResizeClient(*Form2, designedWidth, designedHeight));
+    RgbImage restored = CaptureClientArea(*Form2);
+    EXPECT_EQ(area.xposition(), 0);
+    EXPECT_EQ(area.yposition(), 0);
+    EXPECT_TRUE(PlainFace(restored, restored.Width - 16, 0, 16, 10)) << "a vertical scroll bar after the restore";
+    EXPECT_TRUE(PlainFace(restored, 0, restored.Height - 16, 10, 16)) << "a horizontal scroll bar after the restore";
+    EXPECT_TRUE(restored.Rgb == full.Rgb) << "the contents are not where they were before";
+    // Half-way back, the bars stay and what the window shows ends where the contents end.
+    ASSERT_TRUE(ResizeClient(*Form2, 300, 150));
+    scrollToEnds();
+    ASSERT_TRUE(ResizeClient(*Form2, designedWidth, designedHeight - 40));
+    EXPECT_EQ(area.xposition(), 0);
+    EXPECT_GT(area.yposition(), 0);
+    EXPECT_LE(area.yposition(), 40 + Fl::scrollbar_size());
     EXPECT_TRUE(ResizeClient(*Form2, designedWidth, designedHeight));
 }
 

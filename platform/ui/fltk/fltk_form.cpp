@@ -89,6 +89,31 @@ int FltkClientArea::handle(int event)
     return Fl_Scroll::handle(event);
 }
 
+void FltkClientArea::resize(int x, int y, int width, int height)
+{
+    Fl_Scroll::resize(x, y, width, height);
+    // The scroll position never goes past what the contents need: as the window grows again, the contents come back
+    // towards their place, and once the window holds them all they are at it and the bars go.
+    int contentWidth = 0, contentHeight = 0;
+    for (int i = 0; i < children(); ++i) {
+        Fl_Widget* control = child(i);
+        if (control == &scrollbar || control == &hscrollbar || !control->visible())
+            continue;
+        contentWidth = std::max(contentWidth, control->x() + control->w() - this->x() + xposition());
+        contentHeight = std::max(contentHeight, control->y() + control->h() - this->y() + yposition());
+    }
+    int bar = scrollbar_size() ? scrollbar_size() : Fl::scrollbar_size();
+    bool across = contentWidth > width, down = contentHeight > height;
+    down = down || (across && contentHeight > height - bar);
+    across = across || (down && contentWidth > width - bar);
+    int viewWidth = width - (down ? bar : 0);
+    int viewHeight = height - (across ? bar : 0);
+    int left = std::clamp(xposition(), 0, std::max(0, contentWidth - viewWidth));
+    int top = std::clamp(yposition(), 0, std::max(0, contentHeight - viewHeight));
+    if (left != xposition() || top != yposition())
+        scroll_to(left, top);
+}
+
 FltkWindow::FltkWindow(FltkFormPeer& peer, int width, int height)
     : Fl_Double_Window(width, height)
     , peer_(peer)

@@ -18,6 +18,7 @@ class FltkClientArea : public Fl_Scroll {
 public:
     FltkClientArea(FltkFormPeer& peer, int width, int height);
     int handle(int event) override;
+    void resize(int x, int y, int width, int height) override;
 
 private:
     FltkFormPeer& peer_;
