@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Measures the start-up of programs on the X server of DISPLAY (no window manager) and prints a table: the median
-# time from start until the board window is mapped and until it is painted, the median peak resident memory
-# (VmHWM), the size of the executable, and the ratios of the first program to the others.
+# Measures the start-up of programs on the X server of DISPLAY (with or without a window manager) and prints a
+# table: the median time from start until the board window is mapped and until it is painted, the median peak
+# resident memory (VmHWM), the size of the executable, and the ratios of the first program to the others.
 #   bench/startup/measure.sh RUNS PROBE LABEL=COMMAND [LABEL=COMMAND ...]
+# With ZELTA_BENCH_MEDIANS set, the median times to painted are also appended to that file, one "LABEL=MS" a line.
 # COMMAND is split at spaces; the first program is the one under test. Runs alternate between the programs so that
 # a slow moment of the machine spreads over all of them; one warm-up run of each is not counted.
 set -euo pipefail
@@ -60,7 +61,11 @@ stripped_size() {
     rm -f "$copy"
 }
 
-printf '\nStart-up of the board window, median of %s runs each (Xvfb 1024x768x24, no window manager)\n\n' "$runs"
+desktop="no window manager"
+if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    desktop="under openbox"
+fi
+printf '\nStart-up of the board window, median of %s runs each (Xvfb 1024x768x24, %s)\n\n' "$runs" "$desktop"
 printf '%-22s %10s %11s %14s %14s %16s\n' program "mapped ms" "painted ms" "peak RSS KiB" "exe bytes" "stripped bytes"
 declare -A painted hwm
 for index in "${!labels[@]}"; do
@@ -69,6 +74,9 @@ for index in "${!labels[@]}"; do
     executable=$(executable_of "$index")
     printf '%-22s %10s %11s %14s %14s %16s\n' "${labels[$index]}" "$(median "$index" mapped_ms)" "${painted[$index]}" \
         "${hwm[$index]}" "$(stat -c %s "$executable")" "$(stripped_size "$executable")"
+    if [[ -n "${ZELTA_BENCH_MEDIANS:-}" ]]; then
+        echo "${labels[$index]}, $desktop=${painted[$index]}" >>"$ZELTA_BENCH_MEDIANS"
+    fi
 done
 
 printf '\nRatios of %s to\n' "${labels[0]}"
@@ -82,7 +90,7 @@ executable=$(executable_of 0)
 awk -v t0="${painted[0]}" -v t1="${painted[1]:-0}" -v m0="${hwm[0]}" -v size="$(stripped_size "$executable")" \
     -v label="${labels[1]:-}" 'BEGIN {
     printf "\nTargets for %s\n", "'"${labels[0]}"'"
-    if (t1 > 0) printf "  within 1.1x of %s: %s (%.2fx)\n", label, (t0 <= 1.1 * t1 ? "met" : "not met"), t0 / t1
+    if (t1 > 0) printf "  within 1.0x of %s: %s (%.2fx)\n", label, (t0 <= t1 ? "met" : "not met"), t0 / t1
     printf "  peak RSS under 9 MB (9216 KiB): %s (%d KiB)\n", (m0 < 9216 ? "met" : "not met"), m0
     if (size != "?") printf "  executable under 1 MB (stripped): %s (%d bytes)\n", (size < 1048576 ? "met" : "not met"), size
 }'

@@ -2,8 +2,8 @@
 //
 //   zelta-startup-probe [--title TITLE] [--settle MS] [--timeout S] --expect X,Y=RRGGBB ... -- PROGRAM ARGS...
 //
-// It watches the X server (DISPLAY, without a window manager) for the program's top-level window named TITLE, and
-// once that window is mapped polls its pixels until every --expect holds (X,Y=RRGGBB: that colour; X,Y!RRGGBB: any
+// It watches the X server (DISPLAY, with or without a window manager) for the program's top-level window named
+// TITLE (under a window manager, inside the frame it is mapped in), and once that window is mapped polls its pixels until every --expect holds (X,Y=RRGGBB: that colour; X,Y!RRGGBB: any
 // other colour), which is when the window is painted. After SETTLE milliseconds more (default 200) it reads the
 // program's peak resident memory (VmHWM), ends the program and prints one line:
 //
@@ -96,6 +96,26 @@ std::string WindowName(Display* display, Window window)
     return result;
 }
 
+// The window named title: the window itself or one inside it (a window manager's frame holds the program's window).
+Window FindNamed(Display* display, Window window, const std::string& title, int depth)
+{
+    if (WindowName(display, window) == title)
+        return window;
+    if (depth == 0)
+        return 0;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i)
+        found = FindNamed(display, children[i], title, depth - 1);
+    if (children)
+        XFree(children);
+    return found;
+}
+
 // The pixel as 0xRRGGBB; the server runs at 24-bit depth.
 bool Holds(Display* display, Window window, const Expectation& expectation)
 {
@@ -166,8 +186,8 @@ int Measure(const Options& options)
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && WindowName(display, event.xmap.window) == options.Title)
-                window = event.xmap.window;
+            if (event.type == MapNotify && window == 0)
+                window = FindNamed(display, event.xmap.window, options.Title, 3);
         }
         if (window == 0) {
             checkAlive();
