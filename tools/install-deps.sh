@@ -12,7 +12,7 @@ set -euo pipefail
 build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev libxcursor-dev libxinerama-dev fonts-liberation fonts-wine
     libpng-dev libcairo2-dev libatk1.0-dev libatk-bridge2.0-dev)
 test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb xauth xdotool x11-utils x11-apps imagemagick openbox libxtst-dev
+    xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox libxtst-dev
     desktop-file-utils appstream appstream-compose lintian libxml2-utils dpkg-dev libglib2.0-bin
     locales dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 package_packages=("${build_packages[@]}" dpkg-dev)
