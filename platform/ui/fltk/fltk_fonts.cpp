@@ -15,6 +15,25 @@ constexpr const char* DialogFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf"
 
 // The outline face of Arial's metrics, the stand-in for "Arial" and, without the bitmap face, for "MS Sans Serif".
 constexpr const char* OutlineFamily = "Liberation Sans";
+constexpr const char* OutlineFontFiles[] = { "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf" };
+
+// The program's own fontconfig configuration: only the font files above, and of the system's configuration only the
+// rules that shape how they are drawn (smoothing, hinting, bold made from a regular face, bitmap strikes scaled to
+// sizes they lack). Reading the whole system configuration and the caches of every font folder was over a quarter
+// of the start-up. The font files are added one by one afterwards.
+constexpr const char* PrivateConfiguration = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d/10-hinting-slight.conf</include>
+  <include ignore_missing="yes">/etc/fonts/conf.d/10-scale-bitmap-fonts.conf</include>
+  <include ignore_missing="yes">/etc/fonts/conf.d/10-yes-antialias.conf</include>
+  <include ignore_missing="yes">/etc/fonts/conf.d/11-lcdfilter-default.conf</include>
+  <include ignore_missing="yes">/etc/fonts/conf.d/90-synthetic.conf</include>
+</fontconfig>
+)";
 
 // Bitmap strikes must not be smoothed, nor the stand-ins for them hinted into other shapes.
 constexpr const char* NoSmoothingRule = R"(<?xml version="1.0"?>
@@ -30,13 +49,45 @@ constexpr const char* NoSmoothingRule = R"(<?xml version="1.0"?>
 
 } // namespace
 
+namespace {
+
+// A configuration that holds the program's fonts and nothing else, made current; false (and nothing changed) when
+// none of the files is there.
+bool UsePrivateConfiguration(bool& haveDialogFont)
+{
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return false;
+    bool haveOutlineFont = false;
+    haveDialogFont = false;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(PrivateConfiguration), FcFalse)) {
+        haveDialogFont = FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(DialogFontFile));
+        for (const char* file : OutlineFontFiles)
+            haveOutlineFont = FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file)) || haveOutlineFont;
+    }
+    // Both faces, or the system's fonts stand in for the missing one.
+    if (!haveDialogFont || !haveOutlineFont || !FcConfigSetCurrent(config)) {
+        FcConfigDestroy(config);
+        return false;
+    }
+    // The current configuration holds its own reference.
+    FcConfigDestroy(config);
+    return true;
+}
+
+} // namespace
+
 void FltkFonts::Initialize()
 {
+    bool haveDialogFont = false;
+    if (!UsePrivateConfiguration(haveDialogFont)) {
+        // The system's configuration and fonts, with the dialog face added where it is there.
+        haveDialogFont = FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(DialogFontFile));
+    }
     FcConfig* config = FcConfigGetCurrent();
     // The bitmap face draws the captions and digits as the classic dialogs do; where it is missing, the outline
     // face stands in (smaller digits, smoothed).
-    dialogFamily_ = FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(DialogFontFile)) ? "MS Sans Serif"
-                                                                                                     : OutlineFamily;
+    dialogFamily_ = haveDialogFont ? "MS Sans Serif" : OutlineFamily;
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(NoSmoothingRule), FcFalse);
     // Without any font the toolkit would end the program in its own words at the first text it draws.
     FcFontSet* system = FcConfigGetFonts(config, FcSetSystem);
