@@ -1,25 +1,43 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server (Xvfb, 1024x768 at 24-bit depth) and stops the server afterwards.
-#   tools/with-xvfb.sh [--wm] command...
-# --wm also starts openbox on that server. The command's exit status is this script's.
+#   tools/with-xvfb.sh [--wm] [--dpi N] [--size WxH] command...
+# --wm also starts openbox on that server; --dpi gives the screen that resolution (Xvfb's own is 100) and sets
+# Xft.dpi to it, as a desktop does; --size gives another size. The command's exit status is this script's.
 set -euo pipefail
 
 wm=0
-if [[ "${1:-}" == "--wm" ]]; then
-    wm=1
+size=1024x768
+server_options=()
+while [[ $# -gt 0 ]]; do
+    case $1 in
+    --wm) wm=1 ;;
+    --dpi)
+        server_options+=(-dpi "$2")
+        dpi=$2
+        shift
+        ;;
+    --size)
+        size=$2
+        shift
+        ;;
+    *) break ;;
+    esac
     shift
-fi
+done
 
 fifo_dir=$(mktemp -d)
 trap 'kill "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$fifo_dir"' EXIT
 mkfifo "$fifo_dir/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo_dir/displayfd" 2>"$fifo_dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${size}x24" "${server_options[@]}" -nolisten tcp -noreset 3>"$fifo_dir/displayfd" 2>"$fifo_dir/xvfb.log" &
 xvfb_pid=$!
 read -r display <"$fifo_dir/displayfd" || {
     cat "$fifo_dir/xvfb.log" >&2
     exit 1
 }
 export DISPLAY=":$display"
+if [[ -n "${dpi:-}" ]]; then
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi: $dpi"
+fi
 
 if [[ $wm -eq 1 ]]; then
     openbox --sm-disable >/dev/null 2>&1 &

@@ -21,9 +21,9 @@ TEST(ScaledBoardWindow, ScalesPositionsAndSizesByTheTextHeightOver13)
     TFont windowFont;
     TFont screenFont = windowFont;
     screenFont.Height = widgets.ScreenFontHeight(windowFont);
-    ASSERT_EQ(screenFont.Height, 17) << "the test command sets Xft.dpi to 144";
+    // The dialog face asked for at 144 dpi (17 pixels) draws its 16-pixel strike.
     int textHeight = widgets.TextHeight(screenFont);
-    ASSERT_NE(textHeight, 13);
+    ASSERT_EQ(textHeight, 16) << "the test command sets Xft.dpi to 144";
 
     Application->CreateForm(Form1);
     ShowAndPaint(*Form1);

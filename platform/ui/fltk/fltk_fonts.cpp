@@ -3,9 +3,11 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
+#include <algorithm>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -75,6 +77,25 @@ bool UsePrivateConfiguration(bool& haveDialogFont)
     return true;
 }
 
+// The pixel size of the dialog face's largest bitmap strike (0 when fontconfig does not know the face).
+int LargestDialogStrike(FcConfig* config)
+{
+    double largest = 0;
+    for (FcSetName set : { FcSetApplication, FcSetSystem }) {
+        FcFontSet* fonts = FcConfigGetFonts(config, set);
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            FcChar8* family = nullptr;
+            if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch
+                || std::string(reinterpret_cast<const char*>(family)) != "MS Sans Serif")
+                continue;
+            double size = 0;
+            for (int n = 0; FcPatternGetDouble(fonts->fonts[i], FC_PIXEL_SIZE, n, &size) == FcResultMatch; ++n)
+                largest = std::max(largest, size);
+        }
+    }
+    return static_cast<int>(largest);
+}
+
 } // namespace
 
 void FltkFonts::Initialize()
@@ -95,11 +116,25 @@ void FltkFonts::Initialize()
     if ((!system || system->nfont == 0) && (!added || added->nfont == 0))
         throw std::runtime_error("no font can be found: fontconfig knows of none");
 
-    if (const char* dpi = XGetDefault(fl_display, "Xft", "dpi")) {
-        int value = std::atoi(dpi);
-        if (value >= 48 && value <= 480)
-            dpi_ = value;
-    }
+    // The resolution for text: the desktop's Xft.dpi where it sets one, otherwise the screen's own.
+    int dpi = 0;
+    if (const char* resource = XGetDefault(fl_display, "Xft", "dpi"))
+        dpi = std::atoi(resource);
+    else if (int millimetres = DisplayHeightMM(fl_display, fl_screen); millimetres > 0)
+        dpi = static_cast<int>(DisplayHeight(fl_display, fl_screen) * 25.4 / millimetres + 0.5);
+    if (dpi >= 48 && dpi <= 480)
+        dpi_ = dpi;
+
+    // The bitmap face has strikes up to some size; beyond it fontconfig only magnifies the largest strike, which
+    // draws neither crisp nor where it is measured. On such a screen the outline face stands in for it.
+    int windowFontSize = (WindowFontHeight * dpi_ + 48) / 96;
+    if (haveDialogFont && windowFontSize > LargestDialogStrike(config) + LargestDialogStrike(config) / 5)
+        dialogFamily_ = OutlineFamily;
+
+    // The screen's text scale: the text height of the classic window font (11 pixels at 96 dpi) asked for at this
+    // resolution, over the 13 pixels it has at 96 dpi.
+    fl_font(Find("MS Sans Serif", false), windowFontSize);
+    scaledTextHeight_ = fl_height();
 }
 
 Fl_Font FltkFonts::Find(const std::string& name, bool bold)
@@ -120,9 +155,32 @@ Fl_Font FltkFonts::Find(const std::string& name, bool bold)
     return font;
 }
 
-int FltkFonts::ScreenPixelSize(int height) const
+int FltkFonts::ScreenPixelSize(const TFont& font)
 {
-    return (height * dpi_ + 48) / 96;
+    // Every font's text height scales as the window font's does, which is also how windows scale their positions
+    // and sizes: a face that grew more than that (outline faces follow the resolution exactly, the dialog face's
+    // bitmap strikes do not) would no longer fit the places laid out for it.
+    if (scaledTextHeight_ == LaidOutTextHeight || font.Height <= 0)
+        return font.Height;
+    for (const Scaled& scaled : scaled_)
+        if (scaled.Name == font.Name && scaled.Bold == font.Bold && scaled.Height == font.Height)
+            return scaled.PixelSize;
+    Fl_Font face = Find(font.Name, font.Bold);
+    auto textHeight = [face](int size) {
+        fl_font(face, size);
+        return fl_height();
+    };
+    long long target = (static_cast<long long>(textHeight(font.Height)) * scaledTextHeight_ + LaidOutTextHeight / 2)
+        / LaidOutTextHeight;
+    // The largest pixel size whose text height does not pass the scaled one (a bitmap face keeps one strike over
+    // a range of sizes).
+    int size = std::max(1, (font.Height * scaledTextHeight_ + LaidOutTextHeight / 2) / LaidOutTextHeight);
+    while (size > 1 && textHeight(size) > target)
+        --size;
+    while (size < font.Height * 8 && textHeight(size + 1) <= target)
+        ++size;
+    scaled_.push_back({ font.Name, font.Bold, font.Height, size });
+    return size;
 }
 
 void FltkFonts::Select(const TFont& screenFont)

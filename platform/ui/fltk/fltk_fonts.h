@@ -8,7 +8,8 @@
 #include <vector>
 
 // The fonts of the FLTK backend: the typefaces the descriptions name, mapped to what a Debian desktop has, each
-// registered once as an FLTK font number; and the screen's resolution from Xft.dpi (96 when it is not set).
+// registered once as an FLTK font number; the screen's resolution (Xft.dpi, or the screen's own) and the scale of
+// text on it.
 class FltkFonts {
 public:
     // Registers the fonts the program ships with the process's fontconfig (call after the display is open).
@@ -17,8 +18,9 @@ public:
     Fl_Font Find(const std::string& name, bool bold);
     // The screen's dots per inch for text.
     int Dpi() const { return dpi_; }
-    // The pixel size at which FLTK must ask for a font of the given character height (laid out at 96 dpi).
-    int ScreenPixelSize(int height) const;
+    // The pixel size at which FLTK must ask for a font laid out at font.Height pixels (96 dpi): the size whose text
+    // height is the font's text height at 96 dpi scaled as the window font's is on this screen.
+    int ScreenPixelSize(const TFont& font);
     // Selects the font for measuring or drawing (fl_font).
     void Select(const TFont& screenFont);
 
@@ -28,7 +30,18 @@ private:
         bool Bold;
         Fl_Font Font;
     };
+    struct Scaled {
+        std::string Name;
+        bool Bold;
+        int Height;
+        int PixelSize;
+    };
+    // The window font of the descriptions and its text height at 96 dpi.
+    static constexpr int WindowFontHeight = 11;
+    static constexpr int LaidOutTextHeight = 13;
     std::vector<Entry> entries_;
+    std::vector<Scaled> scaled_;
+    int scaledTextHeight_ = LaidOutTextHeight;
     std::deque<std::string> names_; // FLTK keeps the pointers given to Fl::set_font
     std::string dialogFamily_ = "Liberation Sans";
     int dpi_ = 96;

@@ -203,7 +203,7 @@ std::unique_ptr<MemoPeer> FltkWidgetSet::CreateMemo(FormPeer& parent, ControlEve
 
 int FltkWidgetSet::ScreenFontHeight(const TFont& font)
 {
-    return fonts_.ScreenPixelSize(font.Height);
+    return fonts_.ScreenPixelSize(font);
 }
 
 int FltkWidgetSet::TextHeight(const TFont& screenFont)
