@@ -452,6 +452,33 @@ TEST_F(BoardWindow, AFieldShowsTheCaretAndTheTextsEndAtAnyLength)
     Settle();
 }
 
+TEST_F(BoardWindow, AClickInALongTextPlacesTheCaretAmongTheCharactersShown)
+{
+    ClearBoard();
+    Field(2).SetFocus();
+    Settle();
+    PasteText(Window(), std::string(1'500, '0') + "123");
+    auto& input = static_cast<Fl_Input&>(WidgetOf(Field(2)));
+    ASSERT_EQ(input.position(), 1'503);
+    // The field shows the end of the text; a click at its left edge lands among the last few characters.
+    Fl::e_x = input.x() + 2;
+    Fl::e_y = input.y() + input.h() / 2;
+    Fl::e_x_root = Fl::e_x + Window().x();
+    Fl::e_y_root = Fl::e_y + Window().y();
+    Fl::e_keysym = FL_Button + 1;
+    Fl::e_state = FL_BUTTON1;
+    Fl::e_clicks = 0;
+    Fl::handle(FL_PUSH, &Window());
+    Fl::e_state = 0;
+    Fl::handle(FL_RELEASE, &Window());
+    Settle();
+    EXPECT_EQ(input.position(), input.mark());
+    EXPECT_GE(input.position(), 1'497);
+    EXPECT_LT(input.position(), 1'503);
+    Field(2).SetText("");
+    Settle();
+}
+
 TEST_F(BoardWindow, ButtonsReactToThePrimaryMouseButtonOnly)
 {
     Fl_Widget& reset = WidgetOf(*Form1->Button2);
