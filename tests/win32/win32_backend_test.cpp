@@ -1,7 +1,8 @@
 // The Win32 backend with the real windows of the game, in what only it has (the tests of every backend, the focus and
 // the keys among them, are in tests/window/): the system's classic control classes and styles, the focused button's
-// default-button style, the application window with the taskbar button, the two boxes, the stay-on-top window lowered
-// below a box, and the decimal separator reread when the regional settings change.
+// default-button style, a field without the system's length limit, the application window with the taskbar button,
+// the two boxes, the stay-on-top window lowered below a box, and the decimal separator reread when the regional
+// settings change.
 
 #include "board/unit1.h"
 #include "check/sum_check.h"
@@ -115,6 +116,20 @@ TEST_F(Win32Backend, ControlsAreTheSystemsClassicControls)
     const HWND marker = HandleOf(*Form1->Image1);
     EXPECT_EQ(ClassOf(marker), L"Static");
     EXPECT_EQ(StyleOf(marker) & SS_TYPEMASK, static_cast<DWORD>(SS_OWNERDRAW));
+}
+
+TEST_F(Win32Backend, AFieldTakesTheTypingOfAPlayerPastThirtyTwoThousandCharacters)
+{
+    const HWND field = HandleOf(*Form1->Edit1);
+    const std::wstring longText(40000, L'0');
+    SetWindowTextW(field, longText.c_str());
+    SetFocus(field);
+    SendMessageW(field, EM_SETSEL, 40000, 40000);
+    PostMessageW(field, WM_CHAR, L'4', 1);
+    Settle();
+    ASSERT_EQ(GetWindowTextLengthW(field), 40001) << "the typed 4 was refused at the end of a long text";
+    EXPECT_EQ(Form1->Edit1->Text().size(), 40001u);
+    EXPECT_EQ(Form1->Edit1->Text().back(), '4');
 }
 
 TEST_F(Win32Backend, TheFocusedButtonTakesTheHeavierFrame)
