@@ -7,7 +7,7 @@ source "$(dirname "$0")/board.sh"
 start_program
 if window_manager_running; then
     focus_window "$board"
-    press alt+F4
+    close_by_window_manager "$board" "$board_title"
 else
     "$probe" close "$board"
 fi

@@ -67,7 +67,7 @@ expect_about_raised_again "after the closing message"
 
 # Alt+F4 hides the about window; the program goes on, and "SOBRE" shows it again.
 focus_window "$about"
-press alt+F4
+close_by_window_manager "$about" "$about_title"
 wait_window_gone "$about_title" "$about"
 program_running || fail "Alt+F4 in the about window ended the program"
 [[ -n "$(visible_windows "$board_title")" ]] || fail "the board window is gone after the about window was closed"

@@ -15,7 +15,7 @@ about=$(open_from_board $sobre_x $sobre_y "$about_title")
 [[ -n "$(visible_windows "$help_title")" ]] || fail "the help window went away when the about window opened"
 
 focus_window "$board"
-press alt+F4
+close_by_window_manager "$board" "$board_title"
 wait_program_exit
 for title in "$board_title" "$help_title" "$about_title"; do
     [[ -z "$(visible_windows "$title")" ]] || fail "the window '$title' is still visible after the program ended"
