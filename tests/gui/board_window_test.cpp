@@ -10,6 +10,7 @@
 #include "platform/ui/fltk/fltk_test_access.h"
 #include "tests/gui/board_layout.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/support/board_environment.h"
 #include "tests/support/window_probe.h"
 
 #include <FL/Fl.H>
@@ -22,30 +23,8 @@
 
 namespace {
 
-// One application and one board window for the whole test program, as the program has.
-class BoardEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        application_ = new TApplication;
-        Application->OnException = [](const std::string& message) { Errors().push_back(message); };
-        Application->Initialize();
-        Application->SetTitle("KTR - GAME ZELTA");
-        Application->CreateForm(Form1);
-        ShowAndPaint(*Form1);
-    }
-    void TearDown() override { delete application_; }
-    static std::vector<std::string>& Errors()
-    {
-        static std::vector<std::string> errors;
-        return errors;
-    }
-
-private:
-    TApplication* application_ = nullptr;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new BoardEnvironment);
+const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new BoardEnvironment([](TForm& board) { ShowAndPaint(board); }));
 
 TImage& Marker(Layer layer, int ring)
 {

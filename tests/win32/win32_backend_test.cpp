@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/win32/win32_control.h"
 #include "platform/ui/win32/win32_form.h"
+#include "tests/support/board_environment.h"
 #include "tests/unit/check_recording_view.h"
 
 #include <algorithm>
@@ -25,31 +26,13 @@
 
 namespace {
 
-class Win32Environment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        application_ = new TApplication;
-        Application->OnException = [](const std::string& message) { Errors().push_back(message); };
-        Application->Initialize();
-        Application->SetTitle("KTR - GAME ZELTA");
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form3);
-        Form1->Show();
+// The board, and the about window for the tests of stacking and activation.
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new BoardEnvironment(
+    [](TForm& board) {
+        board.Show();
         Application->ProcessMessages();
-    }
-    void TearDown() override { delete application_; }
-    static std::vector<std::string>& Errors()
-    {
-        static std::vector<std::string> errors;
-        return errors;
-    }
-
-private:
-    TApplication* application_ = nullptr;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new Win32Environment);
+    },
+    [] { Application->CreateForm(Form3); }));
 
 HWND HandleOf(TControl& control)
 {
@@ -90,7 +73,7 @@ class Win32Backend : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Win32Environment::Errors().clear();
+        BoardEnvironment::Errors().clear();
         SetForegroundWindow(HandleOf(*Form1));
         for (TEdit* field : { Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6,
                  Form1->Edit7, Form1->Edit8 })

@@ -9,6 +9,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
 #include "tests/gui/board_layout.h"
+#include "tests/support/board_environment.h"
 #include "tests/support/window_probe.h"
 
 #include <gtest/gtest.h>
@@ -18,30 +19,8 @@
 
 namespace {
 
-// One application and one board window for the whole test program, as the program has.
-class BoardEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        application_ = new TApplication;
-        Application->OnException = [](const std::string& message) { Errors().push_back(message); };
-        Application->Initialize();
-        Application->SetTitle("KTR - GAME ZELTA");
-        Application->CreateForm(Form1);
-        ShowAndSettle(*Form1);
-    }
-    void TearDown() override { delete application_; }
-    static std::vector<std::string>& Errors()
-    {
-        static std::vector<std::string> errors;
-        return errors;
-    }
-
-private:
-    TApplication* application_ = nullptr;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new BoardEnvironment);
+const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new BoardEnvironment([](TForm& board) { ShowAndSettle(board); }));
 
 unsigned Pixel(const RgbImage& image, int x, int y)
 {
