@@ -23,8 +23,8 @@
 
 namespace {
 
-const auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new BoardEnvironment([](TForm& board) { ShowAndPaint(board); }));
+const auto* const environment
+    = ::testing::AddGlobalTestEnvironment(new BoardEnvironment([](TForm& board) { ShowAndPaint(board); }));
 
 TImage& Marker(Layer layer, int ring)
 {
@@ -37,6 +37,23 @@ TEdit& Field(int field)
 Fl_Window& Window()
 {
     return WindowOf(*Form1);
+}
+
+// A single click of a mouse button (1 the primary) at a point of the board's client area, as FLTK dispatches one from
+// the X server.
+void ClickAt(int x, int y, int button = 1)
+{
+    Fl::e_x = x;
+    Fl::e_y = y;
+    Fl::e_x_root = x + Window().x();
+    Fl::e_y_root = y + Window().y();
+    Fl::e_keysym = FL_Button + button;
+    Fl::e_state = FL_BUTTON(button);
+    Fl::e_clicks = 0;
+    Fl::handle(FL_PUSH, &Window());
+    Fl::e_state = 0;
+    Fl::handle(FL_RELEASE, &Window());
+    Settle();
 }
 
 void ClearBoard()
@@ -96,17 +113,7 @@ TEST_F(BoardWindow, AClickInAFieldPlacesTheCaretWithoutSelecting)
     Form1->Button1->SetFocus();
     Settle();
     Fl_Widget& input = WidgetOf(Field(2));
-    Fl::e_x = input.x() + input.w() - 3;
-    Fl::e_y = input.y() + input.h() / 2;
-    Fl::e_x_root = Fl::e_x + Window().x();
-    Fl::e_y_root = Fl::e_y + Window().y();
-    Fl::e_keysym = FL_Button + 1;
-    Fl::e_state = FL_BUTTON1;
-    Fl::e_clicks = 0;
-    Fl::handle(FL_PUSH, &Window());
-    Fl::e_state = 0;
-    Fl::handle(FL_RELEASE, &Window());
-    Settle();
+    ClickAt(input.x() + input.w() - 3, input.y() + input.h() / 2);
     ASSERT_EQ(Fl::focus(), &input);
     auto& edit = static_cast<Fl_Input&>(input);
     EXPECT_EQ(edit.position(), edit.mark());
@@ -440,17 +447,7 @@ TEST_F(BoardWindow, AClickInALongTextPlacesTheCaretAmongTheCharactersShown)
     auto& input = static_cast<Fl_Input&>(WidgetOf(Field(2)));
     ASSERT_EQ(input.position(), 1'503);
     // The field shows the end of the text; a click at its left edge lands among the last few characters.
-    Fl::e_x = input.x() + 2;
-    Fl::e_y = input.y() + input.h() / 2;
-    Fl::e_x_root = Fl::e_x + Window().x();
-    Fl::e_y_root = Fl::e_y + Window().y();
-    Fl::e_keysym = FL_Button + 1;
-    Fl::e_state = FL_BUTTON1;
-    Fl::e_clicks = 0;
-    Fl::handle(FL_PUSH, &Window());
-    Fl::e_state = 0;
-    Fl::handle(FL_RELEASE, &Window());
-    Settle();
+    ClickAt(input.x() + 2, input.y() + input.h() / 2);
     EXPECT_EQ(input.position(), input.mark());
     EXPECT_GE(input.position(), 1'497);
     EXPECT_LT(input.position(), 1'503);
@@ -461,19 +458,7 @@ TEST_F(BoardWindow, AClickInALongTextPlacesTheCaretAmongTheCharactersShown)
 TEST_F(BoardWindow, ButtonsReactToThePrimaryMouseButtonOnly)
 {
     Fl_Widget& reset = WidgetOf(*Form1->Button2);
-    auto click = [&](int button) {
-        Fl::e_x = reset.x() + reset.w() / 2;
-        Fl::e_y = reset.y() + reset.h() / 2;
-        Fl::e_x_root = Fl::e_x + Window().x();
-        Fl::e_y_root = Fl::e_y + Window().y();
-        Fl::e_keysym = FL_Button + button;
-        Fl::e_state = FL_BUTTON(button);
-        Fl::e_clicks = 0;
-        Fl::handle(FL_PUSH, &Window());
-        Fl::e_state = 0;
-        Fl::handle(FL_RELEASE, &Window());
-        Settle();
-    };
+    auto click = [&](int button) { ClickAt(reset.x() + reset.w() / 2, reset.y() + reset.h() / 2, button); };
     ClearBoard();
     Form1->Button1->SetFocus();
     Settle();

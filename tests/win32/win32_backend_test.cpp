@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
-#include <oleacc.h>
 #include <initializer_list>
+#include <oleacc.h>
 #include <string>
 #include <vector>
 #include <windows.h>

@@ -19,8 +19,8 @@
 
 namespace {
 
-const auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new BoardEnvironment([](TForm& board) { ShowAndSettle(board); }));
+const auto* const environment
+    = ::testing::AddGlobalTestEnvironment(new BoardEnvironment([](TForm& board) { ShowAndSettle(board); }));
 
 unsigned Pixel(const RgbImage& image, int x, int y)
 {
