@@ -2,8 +2,9 @@
 // the page element that stands for the screen, the registry of the windows, controls and boxes that the program
 // names by id, and the queue of neutral events that the program's event loop takes one by one (web_event_loop.h).
 // The page passes the screen element as Module.zeltaScreen. The other parts add themselves to ZeltaDesktop:
-// web_text.js (fonts and measures), web_pictures.js (pictures at device pixels), web_windows.js (windows, their
-// frames, stacking and focus), web_controls.js (controls as page elements), web_boxes.js (the modal boxes).
+// web_text.js (fonts and measures), web_pictures.js (pictures at device pixels), web_frames.js (windows, their
+// frames and stacking), web_activation.js (the active window, the focus and the keys), web_controls.js (controls as
+// page elements), web_boxes.js (the modal boxes).
 
 var ZeltaDesktop = {};
 Module['zeltaDesktop'] = ZeltaDesktop;

@@ -1,7 +1,7 @@
-// The web backend's windows: an element per window with the classic frame (title bar with the caption, close box,
-// minimise and maximise boxes where the border has them), moved by the title bar and resized by the frame when
-// sizeable; stacking in bands (ordinary, stay-on-top, the modal box); which window is active and where the keyboard
-// focus goes; the keys of the form's rules, reported to the program.
+// The web backend's window frames: an element per window with the classic frame (title bar with the caption, close
+// box, minimise and maximise boxes where the border has them), moved by the title bar and resized by the frame when
+// sizeable; its size, place, colour and scrolling; stacking in bands (ordinary, stay-on-top, the modal box); shown,
+// hidden, minimised and maximised. Which window is active, the focus and the keys are web_activation.js's.
 
 (function (D) {
     'use strict';
@@ -16,7 +16,6 @@
     D.ModalBand = 200000;
 
     var topZ = 1;
-    D.activeForm = null;
 
     function frameOf(form) {
         return form.sizeable ? D.SizeableFrame : D.DialogFrame;
@@ -65,27 +64,7 @@
         });
         form.root.addEventListener('pointerdown', function (event) { startResize(form, event); });
         form.root.addEventListener('pointermove', function (event) { resizeCursor(form, event); });
-        form.root.addEventListener('mousedown', function (event) {
-            if (D.modalBox)
-                return;
-            activate(form, false);
-            // A click on the window's own surface (not a control) keeps the focus where it is.
-            if (event.target === form.root || event.target === form.client || form.titleBar.contains(event.target))
-                event.preventDefault();
-        });
-        form.root.addEventListener('focusin', function (event) {
-            if (D.modalBox)
-                return;
-            activate(form, false);
-            var control = D.controlOf(event.target);
-            if (control) {
-                form.focused = control;
-                markFocus(form);
-                D.post(D.EventType.FocusEntered, control.id);
-            }
-        });
-        form.root.addEventListener('keydown', function (event) { formKey(form, event); });
-        form.client.addEventListener('scroll', function () { });
+        D.watchActivation(form);
         layoutForm(form);
         return id;
     }
@@ -133,9 +112,9 @@
             D.activeForm = null;
             var next = topmostForm(form);
             if (next)
-                activate(next, true);
+                D.activate(next, true);
         } else if (!minimized) {
-            activate(form, true);
+            D.activate(form, true);
         }
     }
 
@@ -290,7 +269,7 @@
         form.shown = true;
         form.root.style.display = '';
         raise(form);
-        activate(form, true);
+        D.activate(form, true);
         if (D.timings.firstWindowShown === null) {
             D.timings.firstWindowShown = performance.now();
             D.afterPaint(function (time) { D.timings.firstWindowPainted = time; });
@@ -308,7 +287,7 @@
             // The topmost window left takes the activation, as a window manager gives it.
             var next = topmostForm();
             if (next && !D.modalBox)
-                activate(next, true);
+                D.activate(next, true);
         }
     }
 
@@ -329,7 +308,7 @@
             return;
         raise(form);
         if (!D.modalBox && !form.minimized)
-            activate(form, true);
+            D.activate(form, true);
     }
 
     function destroyForm(id) {
@@ -338,71 +317,6 @@
             D.activeForm = null;
         form.root.remove();
         D.objects[id] = null;
-    }
-
-    // Makes a window the active one: its title bar turns active and, when focus is true, the keyboard focus goes
-    // back to the control of it that had it last, as a window system keeps a window's focus; a window without one
-    // takes the focus itself and tells the program, whose form then gives it to a control.
-    function activate(form, focus) {
-        if (D.activeForm !== form) {
-            if (D.activeForm)
-                D.activeForm.root.classList.remove('zw-active');
-            D.activeForm = form;
-            form.root.classList.add('zw-active');
-            raise(form);
-            focus = true;
-        }
-        if (!focus || form.root.contains(document.activeElement) && document.activeElement !== form.root)
-            return;
-        if (form.focused && focusable(form.focused)) {
-            focusControl(form.focused);
-            return;
-        }
-        form.root.focus({ preventScroll: true });
-        D.post(D.EventType.FocusWanted, form.id);
-    }
-
-    function focusable(control) {
-        return control.visible && control.enabled && control.form.shown && !control.form.minimized;
-    }
-
-    // A field that gets the focus from the program (the form's tab walk) has its whole text selected; a click
-    // places the caret instead (the browser's own focus).
-    function focusControl(control, selectText) {
-        control.form.focused = control;
-        control.element.focus({ preventScroll: true });
-        if (selectText && control.kind === 'edit')
-            control.element.select();
-        markFocus(control.form);
-    }
-
-    function markFocus(form) {
-        form.controls.forEach(function (c) {
-            if (c.kind === 'button')
-                c.element.classList.toggle('zw-focused', c === form.focused && document.activeElement === c.element);
-        });
-    }
-
-    // The keys of the form's rules go to the program, which walks the tab order, presses the focused button on
-    // Enter and ignores Esc; the page does nothing else with them. Inside a text field the arrows move the caret:
-    // the field sees them first. Space presses a focused button as a button of the system does.
-    function formKey(form, event) {
-        if (D.modalBox || event.ctrlKey || event.altKey || event.metaKey)
-            return;
-        var control = D.controlOf(event.target);
-        var key = D.NavigationKeys[event.key];
-        if (key !== undefined) {
-            if (key >= D.NavigationKeys.ArrowLeft && control && (control.kind === 'edit' || control.kind === 'memo'))
-                return;
-            event.preventDefault();
-            D.post(D.EventType.KeyPressed, form.id, [key, event.shiftKey ? 1 : 0]);
-            return;
-        }
-        if (event.key === ' ' && control && control.kind === 'button' && !event.shiftKey) {
-            event.preventDefault();
-            if (!event.repeat)
-                control.element.classList.add('zw-pressed');
-        }
     }
 
     function startMove(form, event) {
@@ -470,15 +384,7 @@
         D.post(D.EventType.BoundsChanged, form.id, [form.left, form.top, form.clientWidth, form.clientHeight]);
     }
 
-
-    D.frameOf = frameOf;
     D.createForm = createForm;
-    D.titleBox = titleBox;
-    D.setMinimized = setMinimized;
-    D.setMaximized = setMaximized;
-    D.drawCloseGlyph = drawCloseGlyph;
-    D.layoutForm = layoutForm;
-    D.updateScrolling = updateScrolling;
     D.setCaption = setCaption;
     D.setBorder = setBorder;
     D.drawTitleIcon = drawTitleIcon;
@@ -489,23 +395,11 @@
     D.setFormColor = setFormColor;
     D.setStayOnTop = setStayOnTop;
     D.setScrollRange = setScrollRange;
-    D.restack = restack;
     D.raise = raise;
     D.showForm = showForm;
     D.hideForm = hideForm;
     D.topmostForm = topmostForm;
     D.bringToFront = bringToFront;
     D.destroyForm = destroyForm;
-    D.activate = activate;
-    D.focusable = focusable;
-    D.focusControl = focusControl;
-    D.markFocus = markFocus;
-    D.formKey = formKey;
-    D.startMove = startMove;
-    D.edgeOf = edgeOf;
-    D.resizeCursor = resizeCursor;
-    D.startResize = startResize;
-    D.track = track;
-    D.reportBounds = reportBounds;
     D.isMinimized = function (id) { return !!D.objects[id].minimized; };
 })(ZeltaDesktop);
