@@ -22,6 +22,7 @@ int main()
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
+        Form1->SetInfoWindows(*Form2, *Form3);
         Application->Run();
     } catch (const std::exception& error) {
         // An error at start-up ends the program: without a display (or before it is open) it is said on stderr;

@@ -1,10 +1,11 @@
 #include "board/board_accessible_names.h"
 
+#include "board/board_controls.h"
 #include "check/board_model.h"
 #include "platform/rtl/string_table.h"
 #include "platform/rtl/sysutils.h"
-#include "platform/ui/control.h"
-#include "platform/ui/form.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -42,14 +43,6 @@ std::string Fill(const std::string& pattern, std::initializer_list<std::string> 
     return result;
 }
 
-TControl& ControlNamed(TForm& board, std::string_view name)
-{
-    TControl* control = board.FindComponent(name);
-    if (!control)
-        throw Exception("The board window has no control " + std::string(name));
-    return *control;
-}
-
 } // namespace
 
 std::string FieldAccessibleName(int field)
@@ -61,16 +54,16 @@ std::string MarkerAccessibleName(Layer layer, int ring)
 {
     const RingPosition& position = RingAt(ring);
     return Fill(LoadResString(StringId::SMarkerName),
-        { LoadResString(ColourOf(layer)), LoadResString(Offset(StringId::SLineName1, LineAt(position.Line).Number - 1)) });
+        { LoadResString(ColourOf(layer)),
+            LoadResString(Offset(StringId::SLineName1, LineAt(position.Line).Number - 1)) });
 }
 
-void NameBoardControls(TForm& board)
+void NameBoardControls(const BoardControls& board)
 {
     for (const BoardField& field : Fields())
-        ControlNamed(board, field.Control).SetAccessibleName(FieldAccessibleName(field.Number));
+        board.Field(field.Number).SetAccessibleName(FieldAccessibleName(field.Number));
     for (const RingPosition& position : Ring())
         for (Layer layer : { Layer::Red, Layer::Green, Layer::Blue })
-            ControlNamed(board, MarkerControlName(layer, position.Index))
-                .SetAccessibleName(MarkerAccessibleName(layer, position.Index));
-    ControlNamed(board, CentreControlName).SetAccessibleName(std::to_string(CentreValue));
+            board.Marker(layer, position.Index).SetAccessibleName(MarkerAccessibleName(layer, position.Index));
+    board.Centre->SetAccessibleName(std::to_string(CentreValue));
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-class TForm;
+struct BoardControls;
 enum class Layer;
 
 // The names a screen reader gives the board's controls that no caption names: the fields ("1º CAMPO" to
@@ -12,4 +12,4 @@ std::string FieldAccessibleName(int field);
 std::string MarkerAccessibleName(Layer layer, int ring);
 
 // Gives the board window's fields, markers and centre plate those names.
-void NameBoardControls(TForm& board);
+void NameBoardControls(const BoardControls& board);

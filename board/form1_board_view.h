@@ -2,16 +2,14 @@
 
 #include "check/board_view.h"
 
-class TEdit;
-class TForm1;
-class TImage;
+struct BoardControls;
 
 // The board view operations on the board window's controls: a field's text is the Text of its edit box, a marker
 // is the visibility of its picture control (the ring table of the board model), the message is ShowMessage.
 class Form1BoardView : public BoardView {
 public:
-    explicit Form1BoardView(TForm1& form)
-        : form_(form)
+    explicit Form1BoardView(const BoardControls& board)
+        : board_(board)
     {
     }
 
@@ -22,8 +20,5 @@ public:
     void ShowMessage(const std::string& text) override;
 
 private:
-    TEdit& Field(int field) const;
-    TImage& Marker(Layer layer, int ring) const;
-
-    TForm1& form_;
+    const BoardControls& board_;
 };

@@ -4,7 +4,7 @@
 #include "board/board_reset.h"
 #include "board/form1_board_view.h"
 #include "check/sum_check.h"
-#include "platform/ui/application.h"
+#include "platform/rtl/sysutils.h"
 
 TForm1* Form1 = nullptr;
 
@@ -85,33 +85,47 @@ const FormBindings& TForm1::Bindings() const
     return bindings;
 }
 
+void TForm1::SetInfoWindows(TForm& help, TForm& about)
+{
+    help_ = &help;
+    about_ = &about;
+}
+
+const BoardControls& TForm1::Board() const
+{
+    if (!board_.Centre)
+        throw Exception("The board window's controls are not known before its creation handler has run");
+    return board_;
+}
+
 void TForm1::FormCreate()
 {
-    NameBoardControls(*this);
+    board_ = ResolveBoardControls(*this);
+    NameBoardControls(board_);
 }
 
 void TForm1::Button1Click()
 {
-    Form1BoardView view(*this);
+    Form1BoardView view(Board());
     RunCheck(view);
 }
 
 void TForm1::Button2Click()
 {
-    Form1BoardView view(*this);
+    Form1BoardView view(Board());
     ResetBoard(view);
 }
 
 void TForm1::Button3Click()
 {
-    // The help window exists from start-up on (created right after this one).
-    if (TForm* help = Application->FindForm("Form2"))
-        help->Show();
+    if (!help_)
+        throw Exception("The board window was given no help window");
+    help_->Show();
 }
 
 void TForm1::Button4Click()
 {
-    // The about window exists from start-up on (created after the help window).
-    if (TForm* about = Application->FindForm("Form3"))
-        about->Show();
+    if (!about_)
+        throw Exception("The board window was given no about window");
+    about_->Show();
 }

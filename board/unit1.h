@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/board_controls.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
@@ -30,7 +31,11 @@ public:
           *Edit7 = nullptr, *Edit8 = nullptr;
     TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
 
-    // The window's creation: names the fields, markers and centre plate for a screen reader.
+    // Gives the board the windows its "AJUDA" and "SOBRE" buttons show; the start-up does it once all are created.
+    void SetInfoWindows(TForm& help, TForm& about);
+
+    // The window's creation: takes the fields, markers and centre plate from their members into the board's
+    // arrays, and names them for a screen reader.
     void FormCreate();
     // "SOMAR": runs the check on the board.
     void Button1Click();
@@ -44,6 +49,14 @@ public:
     const char* ClassName() const override { return "TForm1"; }
     const char* DescriptionName() const override { return "Unit1.dfm"; }
     const FormBindings& Bindings() const override;
+
+private:
+    // The board's controls by field and ring position; raises Exception before FormCreate has run.
+    const BoardControls& Board() const;
+
+    BoardControls board_;
+    TForm* help_ = nullptr;
+    TForm* about_ = nullptr;
 };
 
 extern TForm1* Form1;

@@ -4,7 +4,6 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/description_reader.h"
 #include "platform/ui/formats/ico_decoder.h"
-#include "platform/ui/same_name.h"
 
 #include <cstdio>
 
@@ -75,14 +74,6 @@ void TApplication::Terminate()
 void TApplication::ProcessMessages()
 {
     widgets_->ProcessMessages();
-}
-
-TForm* TApplication::FindForm(std::string_view name) const
-{
-    for (auto& form : forms_)
-        if (SameName(form->Name(), name))
-            return form.get();
-    return nullptr;
 }
 
 void TApplication::ShowBox(MessageBoxKind kind, const std::string& text)

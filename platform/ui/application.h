@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The application object: the title, the windows in creation order (the first is the main window), the event loop
@@ -51,8 +50,6 @@ public:
     void ProcessMessages();
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
-    // The window of that instance name ("Form2"), or nullptr when none was created.
-    TForm* FindForm(std::string_view name) const;
     int FormCount() const { return static_cast<int>(forms_.size()); }
     TForm& Forms(int index) const { return *forms_.at(static_cast<std::size_t>(index)); }
 

@@ -9,3 +9,11 @@ const FormBindings::Handler* FormBindings::FindHandler(std::string_view name) co
             return &handler;
     return nullptr;
 }
+
+const FormBindings::Control* FormBindings::FindControl(std::string_view name) const
+{
+    for (const Control& control : Controls)
+        if (SameName(control.Name, name))
+            return &control;
+    return nullptr;
+}

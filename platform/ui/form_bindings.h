@@ -15,6 +15,8 @@ struct FormBindings {
         // Stores the control in the member; false when the control is not of the member's class.
         std::function<bool(TForm&, TControl&)> Assign;
         const char* ClassName;
+        // The control the member holds (nullptr before the description has been read).
+        std::function<TControl*(const TForm&)> Member;
     };
     struct Handler {
         std::string_view Name;
@@ -24,6 +26,7 @@ struct FormBindings {
     std::vector<Handler> Handlers;
 
     const Handler* FindHandler(std::string_view name) const;
+    const Control* FindControl(std::string_view name) const;
 };
 
 // One entry of FormBindings::Controls: the member `member` of form class F, a pointer to control class C.
@@ -37,7 +40,7 @@ template<class F, class C> FormBindings::Control BindControl(std::string_view na
             static_cast<F&>(form).*member = typed;
             return true;
         },
-        C::StaticClassName };
+        C::StaticClassName, [member](const TForm& form) -> TControl* { return static_cast<const F&>(form).*member; } };
 }
 
 // One entry of FormBindings::Handlers: the method `method` of form class F.

@@ -26,10 +26,11 @@ TEST_F(StartUpOrder, BoardThenHelpThenAbout)
     EXPECT_EQ(Application->MainForm(), Form1);
 }
 
-TEST_F(StartUpOrder, HelpAndAboutAreFoundByTheBoardsButtonsAndStartHidden)
+TEST_F(StartUpOrder, HelpAndAboutHaveTheirInstanceNamesAndStartHidden)
 {
-    EXPECT_EQ(Application->FindForm("Form2"), Form2);
-    EXPECT_EQ(Application->FindForm("Form3"), Form3);
+    EXPECT_EQ(Form1->Name(), "Form1");
+    EXPECT_EQ(Form2->Name(), "Form2");
+    EXPECT_EQ(Form3->Name(), "Form3");
     EXPECT_TRUE(Form1->Visible());
     EXPECT_FALSE(Form2->Visible());
     EXPECT_FALSE(Form3->Visible());

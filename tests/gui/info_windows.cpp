@@ -21,6 +21,7 @@ public:
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
+        Form1->SetInfoWindows(*Form2, *Form3);
         ShowAndPaint(*Form1);
     }
     void TearDown() override { application_.reset(); }
