@@ -24,8 +24,8 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.c
 tools/wine-prefix.sh
 cmake --build "$build" --parallel "$jobs"
 
-# The program needs no DLL beyond the system's, and holds no manifest and no version resource: the classic,
-# unthemed controls.
+# The program needs no DLL beyond the system's. Its resources: the embedded files, the icon, the string table, the
+# version information and the application manifest (read back by program_resources_tests).
 program="$build/app/ktr-zelta.exe"
 imports=$(i686-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | sort | tr '\n' ' ')
 echo "ktr-zelta.exe imports: $imports"
@@ -40,8 +40,8 @@ for dll in $imports; do
 done
 resources=$(i686-w64-mingw32-windres -i "$program" -O rc | sed -n 's|^/\* Type: \(.*\)$|\1|p' | sort -u | tr '\n' ',')
 echo "ktr-zelta.exe resources: $resources"
-if [[ "$resources" != "group icon,icon,rcdata,stringtable," ]]; then
-    echo "FAIL: ktr-zelta.exe should hold the icon, the string table and RCDATA only" >&2
+if [[ "$resources" != "24,group icon,icon,rcdata,stringtable,version," ]]; then
+    echo "FAIL: ktr-zelta.exe should hold the icon, the string table, RCDATA, the version and the manifest (24) only" >&2
     exit 1
 fi
 

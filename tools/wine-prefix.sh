@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Makes the Wine prefix of the project's tests, once, and reuses it afterwards: 32-bit, no theme, the classic
 # colours (button face 192,192,192), so that every window and box shows the system's classic, unthemed controls.
-# The prefix is made again when its settings (the registry file below, the Wine version, its fonts) change. Safe to call from
-# several processes at once.
+# The prefix is made again when its settings (the registry file below, the Wine version, its fonts, the density)
+# change. Safe to call from several processes at once.
 #   tools/wine-prefix.sh
+# ZELTA_WINE_DPI gives the screen's pixels per inch (LogPixels; 96 unless given): a prefix of another density is a
+# prefix of its own (ZELTA_WINEPREFIX).
 set -euo pipefail
 tools_dir=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/wine-env.sh
 source "$tools_dir/wine-env.sh"
 
+dpi=${ZELTA_WINE_DPI:-96}
+[[ "$dpi" =~ ^[1-9][0-9]*$ ]] || { echo "wine-prefix.sh: ZELTA_WINE_DPI '$dpi' is not a number of pixels per inch" >&2; exit 2; }
 registry_settings() {
     sed -n '/^Windows Registry Editor/,/^REG$/p' "$0" | sed '$d'
+    if [[ "$dpi" != 96 ]]; then
+        # Wine reads the density from either key.
+        printf '\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' "$dpi"
+        printf '\n[HKEY_CURRENT_CONFIG\\Software\\Fonts]\n"LogPixels"=dword:%08x\n' "$dpi"
+    fi
 }
 fonts=/usr/share/wine/fonts
 stamp_value=$( (registry_settings; echo "$WINEARCH"; wine --version; ls "$fonts") | sha256sum | cut -c1-16)
