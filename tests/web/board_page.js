@@ -70,6 +70,11 @@ class BoardPage {
 
     async open() {
         await this.page.goto(this.url);
+        await this.waitBoard();
+    }
+
+    // Waits for the board window of the running game, painted.
+    async waitBoard() {
         await this.page.waitFor(`window.zeltaPage && [...document.querySelectorAll('.zw-window')].some((w) =>
             w.style.display !== 'none'
             && w.querySelector('.zw-caption').textContent === ${JSON.stringify(BoardCaption)})

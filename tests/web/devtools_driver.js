@@ -192,6 +192,55 @@ class Page {
             { type: 'mouseReleased', x: toX, y: toY, button: 'left', clickCount: 1 });
     }
 
+    // A tap of one finger at a point of the page (touch emulation on).
+    async tap(x, y) {
+        await this.session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+        await this.session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    }
+
+    // One finger drawn from a point to another in steps moves, as a player drags a window by touch.
+    async touchDrag(fromX, fromY, toX, toY, steps = 8) {
+        await this.session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: fromX, y: fromY }] });
+        for (let i = 1; i <= steps; ++i)
+            await this.session.send('Input.dispatchTouchEvent', { type: 'touchMove',
+                touchPoints: [{ x: fromX + (toX - fromX) * i / steps, y: fromY + (toY - fromY) * i / steps }] });
+        await this.session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    }
+
+    // Presses a key with Alt held (and Shift when shift is true).
+    async pressWithAlt(key, shift = false) {
+        const modifiers = 1 | (shift ? 8 : 0);
+        const known = Keys[key] || KeyOfCharacter(key);
+        await this.session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Alt', code: 'AltLeft',
+            windowsVirtualKeyCode: 18, modifiers: 1 });
+        await this.session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key, code: known.code,
+            windowsVirtualKeyCode: known.keyCode, modifiers });
+        await this.session.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code: known.code,
+            windowsVirtualKeyCode: known.keyCode, modifiers });
+        await this.session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Alt', code: 'AltLeft',
+            windowsVirtualKeyCode: 18 });
+    }
+
+    // A full garbage collection of the page's heap; returns the bytes the page's JavaScript heap uses after it.
+    async collectGarbage() {
+        await this.session.send('HeapProfiler.collectGarbage');
+        const { usedSize } = await this.session.send('Runtime.getHeapUsage');
+        return usedSize;
+    }
+
+    // The page's accessibility tree as chromium gives it to assistive technologies (the nodes that are not
+    // ignored): [{ role, name, properties, node }].
+    async accessibilityTree() {
+        const { nodes } = await this.session.send('Accessibility.getFullAXTree');
+        return nodes;
+    }
+
+    // Resizes the page's viewport (a window resize on a desktop, a rotation on a phone).
+    async resize(width, height) {
+        await this.session.send('Emulation.setDeviceMetricsOverride', { width, height,
+            deviceScaleFactor: this.deviceScaleFactor, mobile: !!this.phone });
+    }
+
     // The page as it is on the screen, in device pixels: { width, height, rgba }.
     async screenshot() {
         const { data } = await this.session.send('Page.captureScreenshot', { format: 'png' });
@@ -250,13 +299,15 @@ class Browser {
         this.height = height;
     }
 
-    // A new page (tab) at the given device scale; console messages and page errors are collected on it.
-    async newPage(deviceScaleFactor = 1) {
+    // A new page (tab) at the given device scale; console messages and page errors are collected on it. A phone's
+    // page (phone: true) has a mobile viewport of the browser's size and touch input.
+    async newPage(deviceScaleFactor = 1, phone = false) {
         const { targetId } = await this.connection.send('Target.createTarget', { url: 'about:blank' });
         const { sessionId } = await this.connection.send('Target.attachToTarget', { targetId, flatten: true });
         const session = new Session(this.connection, sessionId);
         const page = new Page(session, deviceScaleFactor);
         page.browser = this;
+        page.phone = phone;
         this.connection.listeners.push((message) => {
             if (message.sessionId !== sessionId)
                 return;
@@ -269,7 +320,9 @@ class Browser {
         await session.send('Page.enable');
         await session.send('Runtime.enable');
         await session.send('Emulation.setDeviceMetricsOverride',
-            { width: this.width, height: this.height, deviceScaleFactor, mobile: false });
+            { width: this.width, height: this.height, deviceScaleFactor, mobile: phone });
+        if (phone)
+            await session.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
         return page;
     }
 

@@ -7,14 +7,16 @@ const path = require('path');
 const { Browser } = require('./devtools_driver');
 const { Serve } = require('../../tools/serve-web');
 const { BoardPage } = require('./board_page');
-const { Scenarios } = require('./scenarios');
+const Scenarios = { ...require('./scenarios').Scenarios, ...require('./box_scenarios').Scenarios };
 
 async function Play(url, name) {
     const scenario = Scenarios[name];
-    const browser = await Browser.launch({ lang: scenario.lang || 'en-US' });
+    // A phone: 390 x 844 CSS pixels at scale 3, touch input.
+    const size = scenario.phone ? { width: 390, height: 844 } : {};
+    const browser = await Browser.launch({ lang: scenario.lang || 'en-US', ...size });
     let page = null;
     try {
-        page = await browser.newPage(scenario.scale || 1);
+        page = await browser.newPage(scenario.scale || (scenario.phone ? 3 : 1), !!scenario.phone);
         const game = new BoardPage(page, url);
         await game.open();
         await scenario.run(game);

@@ -323,7 +323,7 @@ Scenarios.close_ends_game = {
         assert.equal(state.windows.length, 0, 'windows after the board was closed');
         assert.ok(await game.page.evaluate(`!document.getElementById('ended').hidden`), 'the page shows the end');
         await game.page.evaluate(`document.getElementById('start-again').click(), 1`);
-        await game.open();
+        await game.waitBoard();
         state = await game.state();
         assert.deepEqual(state.fields, Empty, 'the fields of the new game');
         assert.equal(state.focused, 'SOMAR', 'the focus in the new game');

@@ -1,11 +1,22 @@
 // The web backend's modal boxes: a window captioned with the application title in the middle of the screen, the
 // text wrapped at about half the screen's width, one OK button (and the stop icon for the error box); a shield
-// under it takes every click meant for the other windows, and the keyboard stays in it.
+// under it, fixed over the whole viewport, takes every click meant for the other windows, the rest of the page is
+// inert meanwhile, and the keyboard stays in it. Boxes opened while one is open stack: the top one is the modal one.
 
 (function (D) {
     'use strict';
 
     D.modalBox = null;
+    D.modalBoxes = [];
+
+    // Everything on the screen but the top box (and its shield) is inert while a box is open: no click, key or focus
+    // reaches it and a screen reader leaves it aside.
+    function updateInert() {
+        var top = D.modalBox;
+        Array.prototype.forEach.call(D.screen.children, function (child) {
+            child.inert = !!top && child !== top.form.root && child !== top.shield;
+        });
+    }
 
     // A modal box captioned with the application title, in the middle of the screen, its text wrapped at about
     // half the screen width; a shield under it takes every click meant for the other windows, and the keyboard
@@ -28,7 +39,7 @@
         var box = { kind: 'box', previousFocus: document.activeElement };
         var id = D.register(box);
         box.shield = D.element('div', 'zw-shield', D.screen);
-        box.shield.style.zIndex = String(D.ModalBand - 1);
+        box.shield.style.zIndex = String(D.ModalBand + 2 * D.modalBoxes.length);
         box.shield.addEventListener('mousedown', function (event) { event.preventDefault(); });
         var formId = D.createForm();
         var form = D.objects[formId];
@@ -100,11 +111,13 @@
 
         form.shown = true;
         form.root.style.display = '';
-        form.root.style.zIndex = String(D.ModalBand);
+        form.root.style.zIndex = String(D.ModalBand + 2 * D.modalBoxes.length + 1);
         form.root.classList.add('zw-active');
         if (D.activeForm)
             D.activeForm.root.classList.remove('zw-active');
+        D.modalBoxes.push(box);
         D.modalBox = box;
+        updateInert();
         ok.focus({ preventScroll: true });
         ok.classList.add('zw-focused');
         var shownAt = performance.now();
@@ -129,8 +142,15 @@
         box.shield.remove();
         D.destroyForm(box.form.id);
         D.objects[id] = null;
-        if (D.modalBox === box)
-            D.modalBox = null;
+        var index = D.modalBoxes.indexOf(box);
+        if (index >= 0)
+            D.modalBoxes.splice(index, 1);
+        D.modalBox = D.modalBoxes.length ? D.modalBoxes[D.modalBoxes.length - 1] : null;
+        updateInert();
+        if (D.modalBox) {
+            D.modalBox.ok.focus({ preventScroll: true });
+            return;
+        }
         // The window that was active before the box takes the activation back, with the focus it had.
         var next = D.activeForm && D.activeForm.shown ? D.activeForm : D.topmostForm();
         if (next) {

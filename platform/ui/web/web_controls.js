@@ -28,7 +28,7 @@
             control.caption = D.element('span', 'zw-button-caption', e);
             e.addEventListener('click', function (event) {
                 // Space is handled as a key (formKey), Enter by the program's form; a click here is the mouse's.
-                if (event.detail === 0)
+                if (event.detail === 0 || D.modalBox)
                     return;
                 D.post(D.EventType.Clicked, id);
             });

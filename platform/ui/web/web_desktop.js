@@ -28,25 +28,44 @@ Module['zeltaDesktop'] = ZeltaDesktop;
     // When the first window was shown and painted, and each box (for the benchmarks).
     D.timings = { firstWindowShown: null, firstWindowPainted: null, boxShown: [] };
 
-    function post(type, target, values, text) {
-        queue.push({ type: type, target: target, values: values || [], text: text });
-        if (wake) {
-            var resume = wake;
-            wake = null;
-            resume();
-        }
+    // While a box is open only its own events (and the browser's settings) are taken: the box's loop runs alone,
+    // and the events of the other windows wait in the queue, in their order, until the boxes above them close.
+    function deliverable(e) {
+        var box = D.modalBox;
+        return !box || e.target === box.id || e.target === box.form.id || e.type === D.EventType.SettingsChanged;
     }
 
-    function nextEvent() {
-        if (queue.length)
-            return Promise.resolve(queue.shift());
-        return new Promise(function (resolve) {
-            wake = function () { resolve(queue.shift()); };
-        });
+    function post(type, target, values, text) {
+        queue.push({ type: type, target: target, values: values || [], text: text });
+        if (wake)
+            wake();
     }
 
     function takeEvent() {
-        return queue.length ? queue.shift() : null;
+        for (var i = 0; i < queue.length; ++i)
+            if (deliverable(queue[i]))
+                return queue.splice(i, 1)[0];
+        return null;
+    }
+
+    function nextEvent() {
+        var e = takeEvent();
+        if (e)
+            return Promise.resolve(e);
+        return new Promise(function (resolve) {
+            wake = function () {
+                var next = takeEvent();
+                if (next) {
+                    wake = null;
+                    resolve(next);
+                }
+            };
+        });
+    }
+
+    // Events waiting in the queue (for the tests).
+    function queuedEvents() {
+        return queue.length;
     }
 
     function register(object) {
@@ -102,6 +121,7 @@ Module['zeltaDesktop'] = ZeltaDesktop;
     D.post = post;
     D.nextEvent = nextEvent;
     D.takeEvent = takeEvent;
+    D.queuedEvents = queuedEvents;
     D.register = register;
     D.element = element;
     D.colour = colour;

@@ -173,7 +173,7 @@
 
     function updateScrolling(form) {
         var scrolls = form.scrollWidth > 0 || form.scrollHeight > 0;
-        form.client.style.overflow = scrolls ? 'auto' : 'hidden';
+        form.client.style.overflow = scrolls ? 'auto' : 'clip';
     }
 
     function setCaption(id, caption) {

@@ -1,12 +1,16 @@
 'use strict';
 // Starts the game on the page once its fonts are loaded (the windows are measured with them), shows that the game
 // has ended when the board window is closed, and starts it again on request: a new instance of the program, with
-// an empty board, as a new run on the desktop.
+// an empty board, as a new run on the desktop. There is one game at a time: "INICIAR NOVAMENTE" starts one only
+// while no game runs or starts, however often it is pressed, and the page lets go of an ended game's instance so
+// that the browser can free it (zeltaPage.instances keeps weak references for the tests to count the live ones).
 (function () {
     var screen = document.getElementById('screen');
     var ended = document.getElementById('ended');
     var startAgain = document.getElementById('start-again');
-    var pageTimings = window.zeltaPage = { started: null, runs: 0, ended: false, exitCode: null, errors: [] };
+    var pageTimings = window.zeltaPage = { started: null, runs: 0, ended: false, exitCode: null, errors: [],
+        running: false, module: null, instances: [] };
+    var run = 0;
 
     function fontsReady() {
         if (!document.fonts || !document.fonts.load)
@@ -16,7 +20,32 @@
         }));
     }
 
+    function reportError(text) {
+        pageTimings.errors.push(text);
+        console.error(text);
+    }
+
+    function programEnded(thisRun, exitCode) {
+        if (thisRun !== run || !pageTimings.running) {
+            reportError('ktr-zelta: a game that is not the running one reported its end (run ' + thisRun + ')');
+            return;
+        }
+        pageTimings.running = false;
+        pageTimings.ended = true;
+        pageTimings.exitCode = exitCode;
+        pageTimings.module = null;
+        screen.hidden = true;
+        ended.hidden = false;
+        startAgain.disabled = false;
+        startAgain.focus();
+    }
+
     function start() {
+        if (pageTimings.running)
+            return;
+        pageTimings.running = true;
+        var thisRun = ++run;
+        startAgain.disabled = true;
         ended.hidden = true;
         screen.hidden = false;
         pageTimings.ended = false;
@@ -25,23 +54,17 @@
         fontsReady().then(function () {
             return createZeltaGame({
                 zeltaScreen: screen,
-                onProgramEnded: function (exitCode) {
-                    pageTimings.ended = true;
-                    pageTimings.exitCode = exitCode;
-                    screen.hidden = true;
-                    ended.hidden = false;
-                    startAgain.focus();
-                },
-                printErr: function (text) {
-                    pageTimings.errors.push(text);
-                    console.error(text);
-                },
+                onProgramEnded: function (exitCode) { programEnded(thisRun, exitCode); },
+                printErr: reportError,
             });
         }).then(function (module) {
-            pageTimings.module = module;
+            if (pageTimings.running && thisRun === run)
+                pageTimings.module = module;
+            if (typeof WeakRef === 'function')
+                pageTimings.instances.push(new WeakRef(module));
         }, function (error) {
-            pageTimings.errors.push(String(error));
-            console.error(error);
+            pageTimings.running = false;
+            reportError(String(error));
         });
     }
 
