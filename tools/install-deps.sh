@@ -14,7 +14,7 @@ build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxf
 test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox libxtst-dev
     desktop-file-utils appstream appstream-compose lintian libxml2-utils dpkg-dev libglib2.0-bin
-    locales dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+    locales dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 package_packages=("${build_packages[@]}" dpkg-dev)
 # The arm64 libraries come through dpkg's multiarch beside the host's; the end-to-end scenarios use the host's X
 # tools (the test packages).

@@ -2,6 +2,7 @@
 // interfaces, states, text in characters, editing, the action), the tree and the signals the bridge turns into the
 // events a screen reader follows.
 
+#include "platform/ui/atk/accessibility_bridge.h"
 #include "platform/ui/atk/accessible_node.h"
 
 #include <atk/atk.h>
@@ -207,7 +208,8 @@ TEST_F(AccessibleObjects, APictureIsDescribedByItsNameAndLiesWhereTheSourceSays)
     AccessibleNode frame(AccessibleRole::Frame, frameSource, nullptr);
     AccessibleNode marker(AccessibleRole::Image, source, &frame);
     marker.SetName("BOLINHA VERDE NA PONTA DA LINHA DE CIMA");
-    EXPECT_STREQ(atk_image_get_image_description(ATK_IMAGE(marker.Object())), "BOLINHA VERDE NA PONTA DA LINHA DE CIMA");
+    EXPECT_STREQ(
+        atk_image_get_image_description(ATK_IMAGE(marker.Object())), "BOLINHA VERDE NA PONTA DA LINHA DE CIMA");
     gint x = 0, y = 0, width = 0, height = 0;
     atk_component_get_extents(ATK_COMPONENT(marker.Object()), &x, &y, &width, &height, ATK_XY_WINDOW);
     EXPECT_EQ(std::vector<int>({ x, y, width, height }), std::vector<int>({ 10, 10, 21, 19 }));
@@ -236,6 +238,45 @@ TEST_F(AccessibleObjects, ChangesAreSignalledOnceWithTheOldAndNewTexts)
     EXPECT_EQ(Signals(),
         (std::vector<std::string> { "insert 0 2 Ç7", "remove 0 2 Ç7", "insert 0 1 8", "state focused on",
             "state visible off", "state showing off" }));
+}
+
+// What a key listener saw, and whether it consumes the keys.
+struct KeySpy {
+    std::vector<std::string> Seen;
+    bool Consume = false;
+};
+
+gint SpyOnKey(AtkKeyEventStruct* event, gpointer data)
+{
+    auto* spy = static_cast<KeySpy*>(data);
+    spy->Seen.push_back(std::string(event->type == ATK_KEY_EVENT_PRESS ? "press " : "release ")
+        + std::to_string(event->keyval) + " " + std::to_string(event->keycode) + " " + std::to_string(event->state)
+        + " " + std::to_string(event->timestamp) + " '" + event->string + "' " + std::to_string(event->length));
+    return spy->Consume;
+}
+
+TEST_F(AccessibleObjects, EveryKeyGoesToEachKeyListenerAndIsConsumedWhenOneConsumesIt)
+{
+    InstallAtkToolkit("FLTK", "1.3.8");
+    KeySpy reader, other;
+    guint readerId = atk_add_key_event_listener(SpyOnKey, &reader);
+    guint otherId = atk_add_key_event_listener(SpyOnKey, &other);
+    ASSERT_NE(readerId, 0u);
+    ASSERT_NE(otherId, readerId);
+    AccessibleKey seven { true, 0, '7', 16, "7", 1000 };
+    EXPECT_FALSE(NotifyKeyListeners(seven));
+    // Insert+H, Orca's help: the release with the Shift modifier's bit, a key with a Latin-1 letter.
+    other.Consume = true;
+    AccessibleKey h { false, 1, 'h', 43, "Ç", 1010 };
+    EXPECT_TRUE(NotifyKeyListeners(h));
+    atk_remove_key_event_listener(otherId);
+    EXPECT_FALSE(NotifyKeyListeners(seven));
+    atk_remove_key_event_listener(readerId);
+    EXPECT_FALSE(NotifyKeyListeners(h));
+    EXPECT_EQ(reader.Seen,
+        (std::vector<std::string> {
+            "press 55 16 0 1000 '7' 1", "release 104 43 1 1010 'Ç' 2", "press 55 16 0 1000 '7' 1" }));
+    EXPECT_EQ(other.Seen, (std::vector<std::string> { "press 55 16 0 1000 '7' 1", "release 104 43 1 1010 'Ç' 2" }));
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "platform/ui/atk/accessibility_bridge.h"
 
 #include "platform/ui/atk/accessible_node.h"
+#include "platform/ui/atk/accessible_object.h"
 #include "platform/ui/atk/atk_node_type.h"
 
 #include <atk-bridge.h>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,7 +57,8 @@ guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* eventTyp
         if (!type && std::strcmp(parts[1], "AtkWindow") == 0)
             type = ATK_TYPE_WINDOW;
         if (type) {
-            gpointer typeClass = G_TYPE_IS_INTERFACE(type) ? g_type_default_interface_ref(type) : g_type_class_ref(type);
+            gpointer typeClass
+                = G_TYPE_IS_INTERFACE(type) ? g_type_default_interface_ref(type) : g_type_class_ref(type);
             guint signal = g_signal_lookup(parts[2], type);
             if (signal) {
                 gulong hook = g_signal_add_emission_hook(signal, 0, listener, g_strdup(eventType), g_free);
@@ -82,16 +85,39 @@ void RemoveGlobalEventListener(guint id)
     Listeners().erase(found);
 }
 
-// Keys are read by the screen reader from the X server; the program offers no key snooping.
-guint AddKeyEventListener(AtkKeySnoopFunc, gpointer)
+// The key listeners: the bridge registers one that hands each key to the screen reader and says whether it was
+// consumed. Kept in the order they came.
+struct KeyListener {
+    AtkKeySnoopFunc Function;
+    gpointer Data;
+};
+
+std::map<guint, KeyListener>& KeyListeners()
 {
-    return 0;
+    static std::map<guint, KeyListener> listeners;
+    return listeners;
 }
 
-void RemoveKeyEventListener(guint) { }
-
-void InstallToolkit()
+guint AddKeyEventListener(AtkKeySnoopFunc listener, gpointer data)
 {
+    if (!listener)
+        return 0;
+    static guint next = 0;
+    KeyListeners()[++next] = { listener, data };
+    return next;
+}
+
+void RemoveKeyEventListener(guint id)
+{
+    KeyListeners().erase(id);
+}
+
+} // namespace
+
+void InstallAtkToolkit(const std::string& toolkitName, const std::string& toolkitVersion)
+{
+    toolkitNameValue = toolkitName;
+    toolkitVersionValue = toolkitVersion;
     auto* util = ATK_UTIL_CLASS(g_type_class_ref(ATK_TYPE_UTIL));
     util->get_root = GetRoot;
     util->get_toolkit_name = GetToolkitName;
@@ -103,20 +129,40 @@ void InstallToolkit()
     // The class stays referenced: ATK reads these for the program's whole life.
 }
 
-} // namespace
-
 bool StartAccessibilityBridge(const std::string& toolkitName, const std::string& toolkitVersion, std::string& why)
 {
     if (!AccessibleNode::ApplicationNode()) {
         why = "the program has no accessible application object";
         return false;
     }
-    toolkitNameValue = toolkitName;
-    toolkitVersionValue = toolkitVersion;
-    InstallToolkit();
+    InstallAtkToolkit(toolkitName, toolkitVersion);
     if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
         why = "the accessibility bridge could not join the accessibility bus";
         return false;
     }
     return true;
+}
+
+bool NotifyKeyListeners(const AccessibleKey& key)
+{
+    AtkKeyEventStruct event {};
+    event.type = key.Pressed ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+    event.state = key.Modifiers;
+    event.keyval = key.Keysym;
+    event.length = static_cast<gint>(key.Text.size());
+    std::string text = key.Text;
+    event.string = text.data();
+    event.keycode = static_cast<guint16>(key.Keycode);
+    event.timestamp = key.Time;
+    // A listener may remove itself (or another) while it runs: each is looked up again by its id.
+    std::vector<guint> ids;
+    for (const auto& [id, listener] : KeyListeners())
+        ids.push_back(id);
+    bool consumed = false;
+    for (guint id : ids) {
+        auto found = KeyListeners().find(id);
+        if (found != KeyListeners().end() && found->second.Function(&event, found->second.Data))
+            consumed = true;
+    }
+    return consumed;
 }

@@ -6,4 +6,14 @@
 
 #include <string>
 
+struct AccessibleKey;
+
+// ATK's toolkit functions (the root, the toolkit's name, event and key listeners) answered by the module. Part of
+// starting the bridge; on its own for the in-process tests.
+void InstallAtkToolkit(const std::string& toolkitName, const std::string& toolkitVersion);
+
 bool StartAccessibilityBridge(const std::string& toolkitName, const std::string& toolkitVersion, std::string& why);
+
+// Calls every key listener registered through ATK (the bridge's, which asks the screen reader) with the key; true
+// when one of them consumed it.
+bool NotifyKeyListeners(const AccessibleKey& key);

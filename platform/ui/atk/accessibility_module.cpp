@@ -91,6 +91,8 @@ public:
         return wait;
     }
 
+    bool KeyEvent(const AccessibleKey& key) override { return NotifyKeyListeners(key); }
+
 private:
     GMainContext* context_;
     ApplicationSource applicationSource_;

@@ -77,6 +77,16 @@ public:
     virtual void NotifyWindowDeactivated() = 0;
 };
 
+// A key the player pressed or released, as the window system reports it (X11's key events).
+struct AccessibleKey {
+    bool Pressed = true;
+    unsigned Modifiers = 0; // the modifier mask: Shift 1, Lock 2, Control 4, Mod1 (Alt) 8, ...
+    unsigned Keysym = 0;
+    unsigned Keycode = 0; // the hardware key
+    std::string Text; // what the key types, UTF-8; empty for none
+    unsigned Time = 0; // the window system's time of the event, in milliseconds
+};
+
 // What the module's event sources wait on: descriptors with the events (AccessibleReadable, ...) and a timeout in
 // milliseconds (-1: none).
 inline constexpr int AccessibleReadable = 1;
@@ -102,6 +112,10 @@ public:
     // Dispatches the module's sources that are ready now, without waiting, and says what to wait on next. The
     // backend calls it before its loop sleeps and when a descriptor or the timeout fires.
     virtual AccessibleLoopWait Iterate() = 0;
+    // Hands a key to the key listeners of the bridge (a screen reader hears every key through them) before the
+    // program handles it. True when a listener consumed the key: it must not reach the program then. Waits for
+    // the screen reader's answer, serving the bus meanwhile.
+    virtual bool KeyEvent(const AccessibleKey& key) = 0;
 };
 
 // The module's entry point: starts the bridge for the application of that name (toolkit and version are what

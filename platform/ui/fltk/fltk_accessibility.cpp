@@ -5,6 +5,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,15 +92,55 @@ bool WindowHasFocus(Fl_Window& window)
     return focus && (focus == &window || focus->window() == &window || focus->top_window() == &window);
 }
 
+// The text a key types: X gives it in Latin-1 (bytes are code points), ATK wants UTF-8.
+std::string Latin1ToUtf8(const char* text, int length)
+{
+    std::string utf8;
+    for (int i = 0; i < length; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 } // namespace
 
 FltkAccessibility::FltkAccessibility(AccessibilityModule* module)
     : module_(module)
     , loop_(*module_)
 {
+    Fl::add_system_handler(KeyToScreenReader, this);
 }
 
-FltkAccessibility::~FltkAccessibility() = default;
+FltkAccessibility::~FltkAccessibility()
+{
+    Fl::remove_system_handler(KeyToScreenReader);
+}
+
+int FltkAccessibility::KeyToScreenReader(void* event, void* self)
+{
+    const auto* x = static_cast<const XEvent*>(event);
+    if (x->type != KeyPress && x->type != KeyRelease)
+        return 0;
+    XKeyEvent copy = x->xkey;
+    char text[32];
+    KeySym keysym = NoSymbol;
+    int length = XLookupString(&copy, text, sizeof text, &keysym, nullptr);
+    AccessibleKey key;
+    key.Pressed = x->type == KeyPress;
+    key.Modifiers = x->xkey.state & 0xFFFF;
+    key.Keysym = static_cast<unsigned>(keysym);
+    key.Keycode = x->xkey.keycode;
+    key.Text = Latin1ToUtf8(text, length);
+    key.Time = static_cast<unsigned>(x->xkey.time);
+    // Non-zero: FLTK takes the event as handled and drops it.
+    return static_cast<FltkAccessibility*>(self)->module_->KeyEvent(key) ? 1 : 0;
+}
 
 std::unique_ptr<FltkAccessibility> FltkAccessibility::StartIfBusReachable(const std::string& programName)
 {
@@ -114,8 +155,7 @@ std::unique_ptr<FltkAccessibility> FltkAccessibility::StartIfBusReachable(const 
                 + std::to_string(FL_PATCH_VERSION),
             why);
     if (!module) {
-        std::fprintf(stderr, "%s: %s; the program goes on without a screen reader\n", programName.c_str(),
-            why.c_str());
+        std::fprintf(stderr, "%s: %s; the program goes on without a screen reader\n", programName.c_str(), why.c_str());
         return nullptr;
     }
     return std::unique_ptr<FltkAccessibility>(new FltkAccessibility(module));

@@ -31,6 +31,10 @@ public:
 
 private:
     explicit FltkAccessibility(AccessibilityModule* module);
+    // Every key press and release of the program's windows goes to the screen reader first, as the X server
+    // delivers it and before FLTK sees it; a key the screen reader consumed (its own commands) goes no further.
+    static int KeyToScreenReader(void* event, void* self);
+
     std::unique_ptr<AccessibilityModule> module_;
     FltkAccessibilityLoop loop_;
     AccessibleObject* focused_ = nullptr;
@@ -40,8 +44,8 @@ private:
 // text and the press come from the hooks its peer sets.
 class FltkAccessibleWidget : public AccessibleSource {
 public:
-    FltkAccessibleWidget(FltkAccessibility& accessibility, AccessibleRole role, Fl_Widget& widget,
-        AccessibleObject* parent);
+    FltkAccessibleWidget(
+        FltkAccessibility& accessibility, AccessibleRole role, Fl_Widget& widget, AccessibleObject* parent);
     ~FltkAccessibleWidget() override;
 
     AccessibleObject& Object() { return *object_; }
