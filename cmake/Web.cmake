@@ -1,14 +1,10 @@
-# The web build (emscripten, through emcmake): C++ exceptions are caught (the error box needs them) and every
-# program runs its event loop with Asyncify, so that a modal box waits for the page without leaving the stack.
-add_compile_options(-fexceptions)
-# emcc's JavaScript optimiser needs acorn, which Debian ships as node-acorn under /usr/share/nodejs.
-set(ZELTA_NODE_PATH /usr/share/nodejs CACHE PATH "Where node finds Debian's node modules (node-acorn, node-ws)")
-set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${ZELTA_NODE_PATH})
-# The test programs run under node as it is, without the thread flag of emscripten's toolchain file (which newer
-# node refuses).
-find_program(ZELTA_NODE NAMES node nodejs REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${ZELTA_NODE})
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# The web build's programs (cmake/toolchain-wasm32-emscripten.cmake sets the compiler, the exceptions, node as the
+# tests' emulator): every program runs its event loop with Asyncify, so that a modal box waits for the page without
+# leaving the stack.
+if(NOT ZELTA_WEB_TOOLCHAIN)
+  message(FATAL_ERROR "The web build is configured with cmake/toolchain-wasm32-emscripten.cmake: cmake --preset web "
+    "(or web-test, web-bench), not with emcmake")
+endif()
 
 # zelta_web_program(<target>): the game for a web page, a module factory createZeltaGame() in <target>.js beside
 # <target>.wasm, started by the page (platform/ui/web/page/).

@@ -1,6 +1,6 @@
 # Cross-compiles the game for 64-bit ARM Linux with Debian's cross compiler (g++-aarch64-linux-gnu) against the arm64
 # libraries that dpkg's multiarch installs (libfltk1.3-dev:arm64 and the like, under /usr/lib/aarch64-linux-gnu):
-#   cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-aarch64-linux-gnu.cmake
+#   cmake --preset arm64      (CMakePresets.json names this file; arm64-test and deb-arm64 too)
 # Programs run under Debian's qemu-user (qemu-aarch64-static with the arm64 C library root /usr/aarch64-linux-gnu),
 # which CTest and GoogleTest's discovery use as the emulator. There long double is not the x87 format, so the
 # software extended arithmetic is chosen.

@@ -1,5 +1,5 @@
 # Cross-compiles the game for 32-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-i686):
-#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake
+#   cmake --preset windows      (CMakePresets.json names this file; windows-test and zip too)
 # Every executable is linked statically (it needs no DLL beyond the system's) and runs under Wine through
 # tools/wine-run.sh, which CTest and GoogleTest's discovery use as the emulator.
 set(CMAKE_SYSTEM_NAME Windows)

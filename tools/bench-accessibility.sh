@@ -5,10 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-11} idle=${2:-10}
-build="build-bench"
+build="build-bench" # the preset bench
 
 tools/install-deps.sh test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target zelta-startup-probe ktr-zelta >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --parallel "$(nproc)" --target zelta-startup-probe ktr-zelta >/dev/null
 exec tools/with-xvfb.sh bench/accessibility/measure.sh "$runs" "$idle" "$PWD/$build/bench/startup/zelta-startup-probe" \
     "$PWD/$build/app/ktr-zelta"

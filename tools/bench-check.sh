@@ -2,13 +2,12 @@
 # Measures the check (bench/run_check_bench.cpp: three boards, the conversions included) on both extended arithmetic
 # paths side by side: the x87 unit (bench_run_check) and the software implementation (bench_run_check_soft, the
 # same benchmark against the core built with ZELTA_SOFT_EXTENDED). Prints figures and asserts nothing.
-#   tools/bench-check.sh [BUILD]      (build-bench/ unless given, a Release build)
+#   tools/bench-check.sh [BUILD]      (build-bench/ unless given: the preset bench, a Release build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 tools/install-deps.sh test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_PROGRAM=OFF \
-    -DZELTA_BUILD_TESTS=OFF >/dev/null
+cmake --preset bench -B "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target bench_run_check bench_run_check_soft bench_str_to_float
 
 run() { "$build/bench/$1" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |

@@ -10,15 +10,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
-build="build-bench"
+build="build-bench" # the preset bench
 
 tools/install-deps.sh test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF >/dev/null
+cmake --preset bench >/dev/null
 targets=(zelta-startup-probe zelta-minimal-fltk-window zelta-bare-x-window)
 if [[ -z "${ZELTA_PROGRAM:-}" ]]; then
     targets+=(ktr-zelta)
 fi
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
+cmake --build --preset bench --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 
 game=${ZELTA_PROGRAM:-$PWD/$build/app/ktr-zelta}
 programs=("ktr-zelta=$game"

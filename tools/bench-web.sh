@@ -12,12 +12,11 @@ runs=${1:-11}
 
 tools/install-deps.sh test
 tools/install-deps.sh web
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF >/dev/null
-cmake --build build-bench --parallel "$(nproc)" \
+cmake --preset bench >/dev/null
+cmake --build --preset bench --parallel "$(nproc)" \
     --target zelta-startup-probe zelta-check-latency-probe ktr-zelta zelta-check-timing >/dev/null
-emcmake cmake -S . -B build-web-bench -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF \
-    >/dev/null
-cmake --build build-web-bench --parallel "$(nproc)" --target ktr-zelta zelta_web_page zelta-check-timing >/dev/null
+cmake --preset web-bench >/dev/null
+cmake --build --preset web-bench --parallel "$(nproc)" --target ktr-zelta zelta_web_page zelta-check-timing >/dev/null
 
 printf '\n=== Linux (FLTK on Xvfb)\n'
 tools/with-xvfb.sh bench/startup/measure.sh "$runs" "$PWD/build-bench/bench/startup/zelta-startup-probe" \

@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh web
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_TESTS=OFF >/dev/null
-cmake --build build-web --parallel "$(nproc)"
+cmake --preset web >/dev/null
+cmake --build --preset web --parallel "$(nproc)"
 rm -rf out/web
 mkdir -p out/web
 for file in index.html page.js page.css ktr-zelta.js ktr-zelta.wasm LiberationSans-Regular.ttf LiberationSans-Bold.ttf; do

@@ -5,7 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh windows
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_TESTS=OFF >/dev/null
-cmake --build build-windows --parallel "$(nproc)" --target ktr-zelta
+cmake --preset windows >/dev/null
+cmake --build --preset windows --parallel "$(nproc)" --target ktr-zelta
 echo "Built $(pwd)/build-windows/app/ktr-zelta.exe"

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-build=build-broken
+build=build-broken # the preset broken
 cases=$build/cases
 rm -rf "$cases"
 mkdir -p "$cases"
@@ -39,9 +39,8 @@ failed=0
 for entry in "${expected[@]}"; do
     case=${entry%%|*}
     want=${entry#*|}
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZELTA_SANITIZE=ON -DZELTA_BUILD_TESTS=OFF \
-        "-DZELTA_RESOURCE_OVERRIDES=$root/$cases/$case" >/dev/null
-    cmake --build "$build" --parallel "$(nproc)" --target ktr-zelta >/dev/null
+    cmake --preset broken "-DZELTA_RESOURCE_OVERRIDES=$root/$cases/$case" >/dev/null
+    cmake --build --preset broken --parallel "$(nproc)" --target ktr-zelta >/dev/null
     log="$cases/$case.log"
     # The error box is given the focus (there is no window manager) and dismissed with Enter. Fontconfig keeps its
     # caches to the end of the process: those leaks are its own (tools/lsan-suppressions.txt).
@@ -63,5 +62,5 @@ for entry in "${expected[@]}"; do
     fi
 done
 # The build folder is left as the checks' own program; the cache no longer replaces any resource.
-cmake -S . -B "$build" -DZELTA_RESOURCE_OVERRIDES= >/dev/null
+cmake --preset broken -DZELTA_RESOURCE_OVERRIDES= >/dev/null
 exit "$failed"

@@ -12,22 +12,20 @@ jobs=$(nproc)
 case "${1:-deb}" in
 deb)
     tools/install-deps.sh package
-    cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_TESTS=OFF >/dev/null
-    cmake --build build-deb --parallel "$jobs"
+    cmake --preset deb >/dev/null
+    cmake --build --preset deb --parallel "$jobs"
     cpack --config build-deb/CPackConfig.cmake -G DEB -B out
     ;;
 arm64)
     tools/install-deps.sh arm64
-    cmake -S . -B build-deb-arm64 -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_TESTS=OFF \
-        -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-aarch64-linux-gnu.cmake >/dev/null
-    cmake --build build-deb-arm64 --parallel "$jobs"
+    cmake --preset deb-arm64 >/dev/null
+    cmake --build --preset deb-arm64 --parallel "$jobs"
     cpack --config build-deb-arm64/CPackConfig.cmake -G DEB -B out
     ;;
 windows)
     tools/install-deps.sh windows
-    cmake -S . -B build-zip -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_TESTS=OFF \
-        -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake >/dev/null
-    cmake --build build-zip --parallel "$jobs"
+    cmake --preset zip >/dev/null
+    cmake --build --preset zip --parallel "$jobs"
     cpack --config build-zip/CPackConfig.cmake -G ZIP -B out
     ;;
 *)

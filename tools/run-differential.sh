@@ -15,9 +15,11 @@ build=${ZELTA_DIFFERENTIAL_BUILD:-}
 if [[ -z "$build" ]]; then
     build=build-differential
     tools/install-deps.sh test
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELTA_BUILD_PROGRAM=OFF >/dev/null
+    cmake --preset differential >/dev/null
+    cmake --build --preset differential --parallel "$(nproc)" --target differential_run
+else
+    cmake --build "$build" --parallel "$(nproc)" --target differential_run
 fi
-cmake --build "$build" --parallel "$(nproc)" --target differential_run
 program=$build/tests/differential/differential_run
 
 logs=$(mktemp -d)

@@ -9,13 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seed=${1:-1}
 events=${2:-10000}
-build=build-soak
+build=build-soak # the preset soak
 
 tools/install-deps.sh test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZELTA_SANITIZE=ON >/dev/null
+cmake --preset soak >/dev/null
 targets=(zelta-window-probe)
 [[ -z "${ZELTA_PROGRAM:-}" ]] && targets+=(ktr-zelta)
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
+cmake --build --preset soak --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 
 export ZELTA_DEFAULT_PROGRAM=$PWD/$build/app/ktr-zelta
 export ZELTA_PROBE=$PWD/$build/tests/e2e/zelta-window-probe

@@ -5,7 +5,8 @@
 # Xvfb (bare and with a window manager), and makes the arm64 Debian package (tools/package.sh arm64).
 #   tools/test-arm64.sh [PROBE]
 # PROBE is the Linux build's zelta-window-probe, which the end-to-end scripts read window pixels with
-# (build-test/tests/e2e/zelta-window-probe unless given). ZELTA_ARM64_BUILD chooses another build folder.
+# (build-test/tests/e2e/zelta-window-probe unless given). ZELTA_ARM64_BUILD chooses another build folder
+# for the preset arm64-test.
 # Where qemu-user cannot run an arm64 program, the program is still cross-built and the tests are skipped with a
 # message saying so.
 set -euo pipefail
@@ -17,8 +18,7 @@ jobs=$(nproc)
 build=${ZELTA_ARM64_BUILD:-build-arm64-test}
 probe=${1:-$root/build-test/tests/e2e/zelta-window-probe}
 configure() {
-    cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-aarch64-linux-gnu.cmake \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --preset arm64-test -B "$build" "$@" >/dev/null
 }
 
 # Can this machine run an arm64 program under qemu-user at all? (A kernel or container may forbid what qemu needs.)

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh web
-emcmake cmake -S . -B build-web-test -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-web-test --parallel "$(nproc)"
-ctest --test-dir build-web-test --output-on-failure --timeout 300 --parallel "$(nproc)"
+cmake --preset web-test >/dev/null
+cmake --build --preset web-test --parallel "$(nproc)"
+ctest --preset web-test --parallel "$(nproc)"
 echo "ktr-zelta.wasm: $(stat -c %s build-web-test/app/ktr-zelta.wasm) bytes"

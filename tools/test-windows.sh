@@ -6,7 +6,8 @@
 #   tools/test-windows.sh [PROBE]
 # PROBE is the Linux build's zelta-window-probe, which the end-to-end scripts read window pixels with
 # (build-test/tests/e2e/zelta-window-probe unless given; without it the scenarios are skipped with a note).
-# ZELTA_WINDOWS_BUILD chooses another build folder, ZELTA_WINEPREFIX another Wine prefix (tools/wine-env.sh).
+# ZELTA_WINDOWS_BUILD chooses another build folder for the preset
+# windows-test, ZELTA_WINEPREFIX another Wine prefix (tools/wine-env.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -19,8 +20,7 @@ probe=${1:-$root/build-test/tests/e2e/zelta-window-probe}
 source tools/wine-env.sh
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset windows-test -B "$build" >/dev/null
 tools/wine-prefix.sh
 cmake --build "$build" --parallel "$jobs"
 

@@ -16,26 +16,26 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 
 jobs=$(nproc)
-# A test without a time limit of its own is stopped after 300 s: a hang fails the run instead of stalling it.
+# Each build folder is a preset of CMakePresets.json. A test without a time limit of its own is stopped after 300 s
+# (the test presets): a hang fails the run instead of stalling it.
 step() { printf '\n=== %s\n' "$*"; }
 
 step "Build and run the tests"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_BUILD_BENCH=ON >/dev/null
-cmake --build build-test --parallel "$jobs"
-ctest --test-dir build-test --output-on-failure --timeout 300 --parallel "$jobs"
+cmake --preset test >/dev/null
+cmake --build --preset test --parallel "$jobs"
+ctest --preset test --parallel "$jobs"
 
 step "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELTA_SANITIZE=ON -DZELTA_BUILD_PROGRAM=OFF >/dev/null
-cmake --build build-asan --parallel "$jobs"
-ctest --test-dir build-asan --output-on-failure --timeout 300 --parallel "$jobs"
+cmake --preset asan >/dev/null
+cmake --build --preset asan --parallel "$jobs"
+ctest --preset asan --parallel "$jobs"
 
 step "Broken window descriptions end the program under AddressSanitizer"
 tools/check-broken-descriptions.sh
 
 step "Fuzz targets"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZELTA_BUILD_FUZZ=ON \
-    -DZELTA_BUILD_PROGRAM=OFF -DZELTA_BUILD_TESTS=ON >/dev/null
-cmake --build build-fuzz --parallel "$jobs"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "$jobs"
 tools/run-fuzzers.sh build-fuzz/tests/fuzz "${ZELTA_FUZZ_SECONDS:-15}"
 
 step "The two extended arithmetic paths compared on random cases"
