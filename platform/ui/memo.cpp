@@ -24,13 +24,10 @@ void TMemo::SetColor(TColor color)
 
 void TMemo::TextChangedByUser(const std::string& text)
 {
-    // The peer reports the whole text; lines end with LF or CR LF.
+    // The peer reports the whole text; lines end with LF.
     std::vector<std::string> lines;
     std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
+    for (char c : text) {
         if (c == '\n') {
             lines.push_back(line);
             line.clear();

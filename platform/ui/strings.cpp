@@ -13,6 +13,6 @@ std::string TStrings::Text() const
 {
     std::string text;
     for (const std::string& line : lines_)
-        text += line + "\r\n";
+        text += line + "\n";
     return text;
 }

@@ -12,7 +12,7 @@ public:
     void Clear() { lines_.clear(); }
     void Assign(std::vector<std::string> lines) { lines_ = std::move(lines); }
     const std::vector<std::string>& Lines() const { return lines_; }
-    // Every line followed by CR LF.
+    // Every line followed by LF.
     std::string Text() const;
 
 private:

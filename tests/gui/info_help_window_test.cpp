@@ -59,11 +59,11 @@ TEST_F(HelpWindow, MemoHoldsTheFourteenLinesAndNeverShows)
     EXPECT_EQ(Form2->Memo1->TabOrder(), 0);
 }
 
-TEST_F(HelpWindow, LabelShowsTheWholeTextWithCrLfAfterEveryLine)
+TEST_F(HelpWindow, LabelShowsTheWholeTextWithLfAfterEveryLine)
 {
     std::string expected;
     for (const char* line : HelpLines)
-        expected += std::string(line) + "\r\n";
+        expected += std::string(line) + "\n";
     EXPECT_EQ(Form2->Label1->Caption(), expected);
     EXPECT_TRUE(Form2->Label1->Visible());
     EXPECT_TRUE(Form2->Label1->AutoSize());

@@ -6,12 +6,14 @@
 
 #include "board/unit1.h"
 #include "check/sum_check.h"
+#include "info/unit2.h"
 #include "info/unit3.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/win32/win32_control.h"
 #include "platform/ui/win32/win32_form.h"
+#include "platform/ui/win32/win32_text.h"
 #include "tests/support/board_environment.h"
 #include "tests/unit/check_recording_view.h"
 
@@ -26,13 +28,17 @@
 
 namespace {
 
-// The board, and the about window for the tests of stacking and activation.
+// The board, the help window for its text in the system's controls, and the about window for the tests of stacking
+// and activation.
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new BoardEnvironment(
     [](TForm& board) {
         board.Show();
         Application->ProcessMessages();
     },
-    [] { Application->CreateForm(Form3); }));
+    [] {
+        Application->CreateForm(Form2);
+        Application->CreateForm(Form3);
+    }));
 
 HWND HandleOf(TControl& control)
 {
@@ -113,6 +119,64 @@ TEST_F(Win32Backend, AFieldTakesTheTypingOfAPlayerPastThirtyTwoThousandCharacter
     ASSERT_EQ(GetWindowTextLengthW(field), 40001) << "the typed 4 was refused at the end of a long text";
     EXPECT_EQ(Form1->Edit1->Text().size(), 40001u);
     EXPECT_EQ(Form1->Edit1->Text().back(), '4');
+}
+
+TEST(Win32SystemText, LinesEndInCrLfForTheSystemAndInLfForTheLayer)
+{
+    struct Case {
+        const char* Layer;
+        const wchar_t* System;
+    };
+    for (const Case& c : { Case { "", L"" }, Case { "SOMAR", L"SOMAR" }, Case { "UM\nDOIS\n", L"UM\r\nDOIS\r\n" },
+             Case { "\n\nFIM", L"\r\n\r\nFIM" }, Case { "AÇÃO\né", L"AÇÃO\r\né" },
+             // A CR of its own is no line end: it is kept both ways.
+             Case { "A\rB", L"A\rB" }, Case { "A\r\r\nB", L"A\r\r\r\nB" } }) {
+        SCOPED_TRACE(c.Layer);
+        EXPECT_EQ(ToSystemText(c.Layer), c.System);
+        EXPECT_EQ(FromSystemText(c.System), c.Layer);
+    }
+}
+
+std::wstring WindowText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+TEST_F(Win32Backend, TheHelpTextEndsItsLinesInCrLfInTheSystemsControlsOnly)
+{
+    // The layer's text ends each of the fourteen lines in LF; the memo and the label hold them ended in CR LF.
+    const std::string layerText = Form2->Memo1->Lines().Text();
+    ASSERT_EQ(Form2->Memo1->Lines().Count(), 14);
+    EXPECT_EQ(layerText.find('\r'), std::string::npos);
+    EXPECT_EQ(Form2->Label1->Caption(), layerText);
+    for (HWND control : { HandleOf(*Form2->Memo1), HandleOf(*Form2->Label1) }) {
+        const std::wstring text = WindowText(control);
+        std::wstring lines;
+        int lineEnds = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == L'\n') {
+                EXPECT_TRUE(i > 0 && text[i - 1] == L'\r') << "an LF without CR at " << i;
+                ++lineEnds;
+            }
+            if (text[i] != L'\r')
+                lines += text[i];
+        }
+        EXPECT_EQ(lineEnds, 14);
+        EXPECT_EQ(WideToUtf8(lines), layerText);
+    }
+
+    // What the player changes in the memo comes back to the layer in lines ended by LF.
+    const TStrings saved = Form2->Memo1->Lines();
+    const HWND memo = HandleOf(*Form2->Memo1);
+    SendMessageW(memo, EM_SETSEL, 0, -1);
+    SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"UM\r\nDOIS\r\n\r\nTRÊS"));
+    Settle();
+    EXPECT_EQ(Form2->Memo1->Lines().Lines(), (std::vector<std::string> { "UM", "DOIS", "", "TRÊS" }));
+    EXPECT_EQ(Form2->Memo1->Lines().Text(), "UM\nDOIS\n\nTRÊS\n");
+    Form2->Memo1->SetLines(saved);
+    EXPECT_EQ(WindowText(memo), ToSystemText(layerText));
 }
 
 TEST_F(Win32Backend, TheFocusedButtonTakesTheHeavierFrame)

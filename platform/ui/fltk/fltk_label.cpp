@@ -15,7 +15,6 @@ void FltkLabel::draw()
         fl_color(color());
         fl_rectf(x(), y(), w(), h());
     }
-    std::string lines = PlainText();
     Fl_Align align = FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_CLIP;
     if (Alignment == TAlignment::taLeftJustify)
         align |= FL_ALIGN_LEFT;
@@ -25,23 +24,14 @@ void FltkLabel::draw()
         align |= FL_ALIGN_WRAP;
     fl_font(Font, Size);
     fl_color(active_r() ? TextColor : fl_inactive(TextColor));
-    fl_draw(lines.c_str(), x(), y(), w(), h(), align, nullptr, 0);
-}
-
-std::string FltkLabel::PlainText() const
-{
-    std::string lines;
-    for (char c : Text)
-        if (c != '\r')
-            lines += c;
-    return lines;
+    fl_draw(Text.c_str(), x(), y(), w(), h(), align, nullptr, 0);
 }
 
 FltkLabelPeer::FltkLabelPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events)
     : FltkControlPeer(widgets, form, events, new FltkLabel)
 {
     if (FltkAccessibleWidget* accessible = MakeAccessible(AccessibleRole::Label))
-        accessible->ReadText = [this] { return Label().PlainText(); };
+        accessible->ReadText = [this] { return Label().Text; };
 }
 
 void FltkLabelPeer::SetCaption(const std::string& text)
@@ -50,7 +40,7 @@ void FltkLabelPeer::SetCaption(const std::string& text)
     Form().RedrawContent();
     // A label is named by its text.
     if (Accessible()) {
-        Accessible()->Object().SetName(Label().PlainText());
+        Accessible()->Object().SetName(Label().Text);
         Accessible()->Object().NotifyTextChanged();
     }
 }

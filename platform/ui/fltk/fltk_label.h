@@ -5,14 +5,12 @@
 #include <FL/Fl_Widget.H>
 #include <string>
 
-// A static text: lines split at CR LF, aligned left, right or centred, wrapped at words when asked, on its own
+// A static text: lines split at LF, aligned left, right or centred, wrapped at words when asked, on its own
 // background or transparent.
 class FltkLabel : public Fl_Widget {
 public:
     FltkLabel();
     void draw() override;
-    // The text with its lines split at LF alone, as it is drawn and read out.
-    std::string PlainText() const;
 
     std::string Text;
     Fl_Font Font = FL_HELVETICA;

@@ -26,12 +26,7 @@ FltkMemoPeer::FltkMemoPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEv
 
 void FltkMemoPeer::SetText(const std::string& text)
 {
-    // The component speaks CR LF; the field keeps LF.
-    std::string lines;
-    for (char c : text)
-        if (c != '\r')
-            lines += c;
-    Memo().value(lines.c_str(), static_cast<int>(lines.size()));
+    Memo().value(text.c_str(), static_cast<int>(text.size()));
     if (Accessible())
         Accessible()->Object().NotifyTextChanged();
 }

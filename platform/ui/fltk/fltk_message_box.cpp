@@ -81,11 +81,9 @@ private:
 
 FltkMessageBox::FltkMessageBox(FltkWidgetSet& widgets, MessageBoxKind kind, const std::string& text)
     : FltkCallbackTarget(widgets)
+    , text_(text)
     , title_(widgets.Title())
 {
-    for (char c : text)
-        if (c != '\r')
-            text_ += c;
 
     TFont font { "MS Sans Serif", widgets.ScreenFontHeight(TFont {}), false, clWindowText };
     int screenX = 0, screenY = 0, screenW = 0, screenH = 0;

@@ -214,15 +214,11 @@ int FltkWidgetSet::TextHeight(const TFont& screenFont)
 
 TRect FltkWidgetSet::MeasureText(const TFont& screenFont, const std::string& text, int maxWidth)
 {
-    std::string lines;
-    for (char c : text)
-        if (c != '\r')
-            lines += c;
     fonts_.Select(screenFont);
     int width = maxWidth;
     int height = 0;
     // A final line break ends the last line; it starts no new one.
-    fl_measure(lines.c_str(), width, height, 0);
+    fl_measure(text.c_str(), width, height, 0);
     return { 0, 0, width, height };
 }
 

@@ -136,10 +136,10 @@
         case 'edit':
         case 'memo':
             if (c.element.value !== text)
-                c.element.value = c.kind === 'memo' ? text.replace(/\r\n/g, '\n') : text;
+                c.element.value = text;
             break;
         case 'label':
-            c.element.textContent = text.replace(/\r\n/g, '\n').replace(/\n$/, '');
+            c.element.textContent = text.replace(/\n$/, '');
             break;
         }
     }

@@ -6,11 +6,7 @@
 WebMessageBox::WebMessageBox(WebWidgetSet& widgets, MessageBoxKind kind, const std::string& text)
     : widgets_(widgets)
 {
-    std::string lines;
-    for (char c : text)
-        if (c != '\r')
-            lines += c;
-    id_ = zelta_web_show_box(widgets_.Title().c_str(), lines.c_str(), kind == MessageBoxKind::Error ? 1 : 0);
+    id_ = zelta_web_show_box(widgets_.Title().c_str(), text.c_str(), kind == MessageBoxKind::Error ? 1 : 0);
     widgets_.AddTarget(id_, *this);
 }
 

@@ -37,7 +37,7 @@
     function measureText(name, height, bold, text, maxWidth) {
         var c = context();
         c.font = cssFont(name, height, bold);
-        var lines = wrapLines(c, text.replace(/\r/g, ''), maxWidth);
+        var lines = wrapLines(c, text, maxWidth);
         var width = 0;
         lines.forEach(function (line) { width = Math.max(width, Math.ceil(c.measureText(line).width)); });
         return { width: width, height: lines.length * textHeight(name, height, bold), lines: lines };

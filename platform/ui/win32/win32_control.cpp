@@ -50,7 +50,7 @@ void Win32ControlPeer::SetEnabled(bool enabled)
 
 void Win32ControlPeer::ApplyText(const std::string& text)
 {
-    const std::wstring wide = Utf8ToWide(text);
+    const std::wstring wide = ToSystemText(text);
     settingText_ = true;
     SetWindowTextW(control_, wide.c_str());
     settingText_ = false;

@@ -28,7 +28,7 @@ void Win32EditBoxPeer::OnCommand(WORD code)
         std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
         GetWindowTextW(Handle(), text.data(), length + 1);
         text.resize(static_cast<std::size_t>(length));
-        const std::string utf8 = WideToUtf8(text);
+        const std::string utf8 = FromSystemText(text);
         Widgets().Dispatch([&events, utf8] { events.TextChangedByUser(utf8); });
     } else if (code == EN_SETFOCUS) {
         Widgets().Dispatch([&events] { events.FocusEntered(); });

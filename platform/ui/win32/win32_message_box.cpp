@@ -7,7 +7,7 @@
 Win32MessageBox::Win32MessageBox(Win32WidgetSet& widgets, MessageBoxKind kind, const std::string& text)
     : widgets_(widgets)
     , kind_(kind)
-    , text_(Utf8ToWide(text))
+    , text_(ToSystemText(text))
 {
 }
 

@@ -26,3 +26,26 @@ std::string WideToUtf8(std::wstring_view text)
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length, nullptr, nullptr);
     return utf8;
 }
+
+std::wstring ToSystemText(std::string_view text)
+{
+    const std::wstring wide = Utf8ToWide(text);
+    std::wstring lines;
+    lines.reserve(wide.size());
+    for (wchar_t c : wide) {
+        if (c == L'\n')
+            lines += L'\r';
+        lines += c;
+    }
+    return lines;
+}
+
+std::string FromSystemText(std::wstring_view text)
+{
+    std::wstring lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n'))
+            lines += text[i];
+    return WideToUtf8(lines);
+}

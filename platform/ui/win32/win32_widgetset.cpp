@@ -123,7 +123,7 @@ int Win32WidgetSet::TextHeight(const TFont& screenFont)
 
 TRect Win32WidgetSet::MeasureText(const TFont& screenFont, const std::string& text, int maxWidth)
 {
-    const std::wstring wide = Utf8ToWide(text);
+    const std::wstring wide = ToSystemText(text);
     HDC screen = GetDC(nullptr);
     HGDIOBJ old = SelectObject(screen, fonts_.Find(screenFont));
     RECT bounds { 0, 0, maxWidth > 0 ? maxWidth : 0, 0 };
@@ -267,7 +267,7 @@ void Win32WidgetSet::Dispatch(const std::function<void()>& handler)
 void Win32WidgetSet::ReportError(const char* message) noexcept
 {
     try {
-        const std::wstring text = Utf8ToWide(message);
+        const std::wstring text = ToSystemText(message);
         MessageBoxW(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
     } catch (...) {
         std::fprintf(stderr, "ktr-zelta: %s\n", message);
