@@ -8,8 +8,6 @@ class TStrings {
 public:
     int Count() const { return static_cast<int>(lines_.size()); }
     const std::string& operator[](int index) const;
-    void Add(const std::string& line) { lines_.push_back(line); }
-    void Clear() { lines_.clear(); }
     void Assign(std::vector<std::string> lines) { lines_ = std::move(lines); }
     const std::vector<std::string>& Lines() const { return lines_; }
     // Every line followed by LF.

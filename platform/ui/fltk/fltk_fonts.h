@@ -16,8 +16,6 @@ public:
     void Initialize();
     // The FLTK font for a typeface name and weight.
     Fl_Font Find(const std::string& name, bool bold);
-    // The screen's dots per inch for text.
-    int Dpi() const { return dpi_; }
     // The pixel size at which FLTK must ask for a font laid out at font.Height pixels (96 dpi): the size whose text
     // height is the font's text height at 96 dpi scaled as the window font's is on this screen.
     int ScreenPixelSize(const TFont& font);

@@ -45,7 +45,6 @@ public:
     void Dispatch(const std::function<void()>& handler);
 
     const std::string& Title() const { return title_; }
-    const std::string& ProgramName() const { return programName_; }
     bool QuitRequested() const { return quit_; }
     Fl_Color ToFlColor(TColor color);
     FltkFonts& Fonts() { return fonts_; }

@@ -48,7 +48,6 @@ public:
 
     HINSTANCE Instance() const { return instance_; }
     const std::wstring& Title() const { return title_; }
-    const std::wstring& ProgramName() const { return programName_; }
     bool QuitRequested() const { return quit_; }
     Win32Fonts& Fonts() { return fonts_; }
     // The hidden window that carries the taskbar button and owns every form.
