@@ -10,62 +10,19 @@
 
 namespace {
 
-// The bytes of the character that starts at text[offset] and what is drawn for it: a control character shows as
-// ^ and its letter, as the toolkit shows it in a short text.
-struct Glyph {
-    int Length = 1;
-    char Shown[8] = {};
-    int ShownLength = 0;
-};
+using Glyph = LongLineLayout::Glyph;
 
-Glyph GlyphAt(const char* text, int size, int offset)
+// The width of text in the font last selected (fl_font).
+double SelectedFontWidth(const char* text, int length)
 {
-    Glyph glyph;
-    auto c = static_cast<unsigned char>(text[offset]);
-    if (c < ' ' || c == 127) {
-        glyph.Shown[0] = '^';
-        glyph.Shown[1] = static_cast<char>(c ^ 0x40);
-        glyph.ShownLength = 2;
-        return glyph;
-    }
-    int length = c < 0x80 ? 1 : fl_utf8len1(static_cast<char>(c));
-    if (length < 1 || offset + length > size)
-        length = 1;
-    glyph.Length = length;
-    std::copy(text + offset, text + offset + length, glyph.Shown);
-    glyph.ShownLength = length;
-    return glyph;
-}
-
-double GlyphWidth(const Glyph& glyph)
-{
-    return fl_width(glyph.Shown, glyph.ShownLength);
-}
-
-// The start of the character before text[offset].
-int PreviousOffset(const char* text, int offset)
-{
-    if (offset <= 0)
-        return 0;
-    int previous = offset - 1;
-    while (previous > 0 && (static_cast<unsigned char>(text[previous]) & 0xC0) == 0x80 && offset - previous < 4)
-        --previous;
-    return previous;
-}
-
-int CharacterStart(const char* text, int size, int offset)
-{
-    offset = std::clamp(offset, 0, size);
-    int start = offset;
-    while (start > 0 && start < size && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 && offset - start < 3)
-        --start;
-    return start;
+    return fl_width(text, length);
 }
 
 } // namespace
 
 FltkEdit::FltkEdit()
     : Fl_Input(0, 0, 121, 21)
+    , layout_(SelectedFontWidth)
 {
     box(FL_BORDER_BOX);
     color(FL_WHITE);
@@ -86,8 +43,7 @@ void FltkEdit::SetCtl3D(bool ctl3D)
 void FltkEdit::SetText(const std::string& text)
 {
     value(text.c_str(), static_cast<int>(text.size()));
-    firstShown_ = 0;
-    shift_ = 0;
+    layout_.Reset();
     NoteLength();
 }
 
@@ -116,68 +72,15 @@ void FltkEdit::draw()
         Classic::DrawSunkenBorder(x(), y(), w(), h());
 }
 
-void FltkEdit::FollowCaret(int width)
-{
-    const char* text = value();
-    int length = size();
-    int caret = position();
-    if (!drawnLong_) {
-        // The text has just grown long: the view starts where the toolkit's own scrolling left it.
-        double scroll = xscroll();
-        double shown = 0;
-        int offset = 0;
-        while (offset < length) {
-            Glyph glyph = GlyphAt(text, length, offset);
-            double advance = GlyphWidth(glyph);
-            if (shown + advance > scroll)
-                break;
-            shown += advance;
-            offset += glyph.Length;
-        }
-        firstShown_ = offset;
-        shift_ = static_cast<int>(scroll - shown);
-    }
-    firstShown_ = CharacterStart(text, length, firstShown_);
-
-    // Where the caret is, from the left of the text area; a caret far beyond the view is not measured.
-    bool before = caret < firstShown_;
-    bool beyond = !before && caret - firstShown_ > width * 4;
-    double caretX = before || beyond ? 0 : fl_width(text + firstShown_, caret - firstShown_) - shift_;
-    // The room the toolkit keeps beside the caret: half a line's height.
-    double room = fl_height() / 2;
-    double target;
-    if (beyond || (!before && caretX > width - room)) {
-        // Past the right edge: the caret goes that far in from it, or where the text ends sooner, the text's end
-        // goes 4 pixels in.
-        double after = 0;
-        for (int offset = caret; offset < length && after < room;) {
-            Glyph glyph = GlyphAt(text, length, offset);
-            after += GlyphWidth(glyph);
-            offset += glyph.Length;
-        }
-        target = width - std::min(room, after + 4);
-    } else if (before || caretX < room) {
-        // Near or past the left edge: the caret goes that far in from it, where the text has that much before it.
-        target = room;
-    } else {
-        return;
-    }
-    int first = caret;
-    double shown = 0;
-    while (first > 0 && shown < target) {
-        first = PreviousOffset(text, first);
-        shown += GlyphWidth(GlyphAt(text, length, first));
-    }
-    firstShown_ = first;
-    shift_ = shown < target ? 0 : static_cast<int>(shown - target);
-}
-
 void FltkEdit::DrawLongText(int x, int y, int width, int height)
 {
     fl_font(textfont(), textsize());
-    FollowCaret(width);
     const char* text = value();
     int length = size();
+    // The text has just grown long: the view starts where the toolkit's own scrolling left it.
+    if (!drawnLong_)
+        layout_.StartFromScroll(text, length, xscroll());
+    layout_.FollowCaret(text, length, position(), width, fl_height());
     int lineHeight = fl_height();
     int top = y + (height - lineHeight) / 2;
     int baseline = top + lineHeight - fl_descent();
@@ -191,14 +94,14 @@ void FltkEdit::DrawLongText(int x, int y, int width, int height)
     Fl_Color selectedColour = fl_contrast(textcolor(), selection_color());
 
     fl_push_clip(x, y, width, height);
-    double pen = x + 1 - shift_;
+    double pen = x + 1 - layout_.Shift();
     int caretX = -1;
-    int offset = firstShown_;
+    int offset = layout_.FirstShown();
     for (; offset < length && pen < x + width;) {
         if (offset == position())
             caretX = static_cast<int>(pen + 0.5);
-        Glyph glyph = GlyphAt(text, length, offset);
-        double advance = GlyphWidth(glyph);
+        Glyph glyph = LongLineLayout::GlyphAt(text, length, offset);
+        double advance = layout_.GlyphWidth(glyph);
         bool selected = offset >= selectionStart && offset < selectionEnd;
         if (selected) {
             fl_color(selection_color());
@@ -222,19 +125,7 @@ void FltkEdit::DrawLongText(int x, int y, int width, int height)
 int FltkEdit::OffsetAt(int eventX) const
 {
     fl_font(textfont(), textsize());
-    const char* text = value();
-    int length = size();
-    double pen = x() + Fl::box_dx(box()) + 1 - shift_;
-    int offset = CharacterStart(text, length, firstShown_);
-    while (offset < length) {
-        Glyph glyph = GlyphAt(text, length, offset);
-        double advance = GlyphWidth(glyph);
-        if (eventX < pen + advance / 2)
-            break;
-        pen += advance;
-        offset += glyph.Length;
-    }
-    return offset;
+    return layout_.OffsetAt(value(), size(), x() + Fl::box_dx(box()) + 1, eventX);
 }
 
 int FltkEdit::handle(int event)

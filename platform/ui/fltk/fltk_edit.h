@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/fltk/fltk_control.h"
+#include "platform/ui/fltk/fltk_long_line_layout.h"
 
 #include <FL/Fl_Input.H>
 #include <string>
@@ -23,13 +24,10 @@ public:
 private:
     // Beyond this many bytes the toolkit's own line layout (a buffer of about a thousand bytes) no longer holds the
     // whole line: it then neither draws the text past that point nor follows the caret. Longer texts are laid out
-    // here, from the first character in view (firstShown_).
+    // by layout_ and drawn here.
     static constexpr int LongText = 1000;
     bool IsLong() const { return size() > LongText; }
     void DrawLongText(int x, int y, int width, int height);
-    // Moves the view so that the caret is in it, by the toolkit's rule for short texts: a caret that comes within
-    // half a line's height of an edge goes that far in from it (the text's end, 4 pixels).
-    void FollowCaret(int width);
     // The text offset nearest to a window x coordinate, for a click or a drag into a long text.
     int OffsetAt(int eventX) const;
     // A long text is painted whole on every change; the toolkit's partial repaint must not start from it.
@@ -39,9 +37,7 @@ private:
     bool upperCase_ = false;
     bool ctl3D_ = false;
     bool drawnLong_ = false;
-    int firstShown_ = 0;
-    // How many pixels of the first character shown lie left of the text area.
-    int shift_ = 0;
+    LongLineLayout layout_;
     std::string upperText_;
 };
 
