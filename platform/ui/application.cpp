@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "platform/rtl/resources.h"
+#include "platform/rtl/string_table.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/description_reader.h"
 #include "platform/ui/formats/ico_decoder.h"
@@ -39,6 +40,8 @@ void TApplication::Initialize()
     initialized_ = true;
     // The program icon MAINICON, on every window.
     widgets_->SetApplicationIcon(DecodeIco(FindEmbeddedResource("mainicon.ico"), "mainicon.ico"));
+    // The language the string table's texts are written in.
+    widgets_->SetApplicationLanguage(LoadResString(StringId::SLanguage));
 }
 
 void TApplication::SetTitle(const std::string& title)

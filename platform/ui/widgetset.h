@@ -51,6 +51,8 @@ public:
     virtual void SetEventGuard(EventGuard* guard) = 0;
     // The application title: the program's name for the desktop (icon name, taskbar) and every box's caption.
     virtual void SetApplicationTitle(const std::string& title) = 0;
+    // The language of the program's texts (a language tag such as "pt-BR"), for screen readers.
+    virtual void SetApplicationLanguage(const std::string& /*language*/) { }
     // The program icon, shown on every window (sizes as the icon file holds them).
     virtual void SetApplicationIcon(const std::vector<IconImage>& images) = 0;
     // Creates the peer of a window, hidden.

@@ -4,9 +4,11 @@
 
 #include "platform/ui/atk/accessibility_bridge.h"
 #include "platform/ui/atk/accessible_node.h"
+#include "platform/ui/atk/text_segments.h"
 
 #include <atk/atk.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,26 @@ public:
     void SetTextByClient(const std::string& newText) override { written.push_back(newText); }
     void Press() override { ++presses; }
     bool GrabFocus() override { return states.Focusable; }
+    AccessibleCaret Caret() override { return caret; }
+    bool SetCaretByClient(int start, int end) override
+    {
+        caret = { end, std::min(start, end), std::max(start, end) };
+        return true;
+    }
+    AccessibleBounds CharacterBounds(int offset) override
+    {
+        return offset >= 0 && offset < static_cast<int>(g_utf8_strlen(text.c_str(), -1))
+            ? AccessibleBounds { bounds.X + 2 + 7 * offset, bounds.Y + 3, 7, 13 }
+            : AccessibleBounds {};
+    }
+    AccessibleTextStyle TextStyle() override { return { "MS Sans Serif", 8, true, 0x0000FF, 0xFFFFFF }; }
 
     AccessibleStates states;
     AccessibleBounds bounds { 100, 50, 21, 19 };
     std::string text;
     std::vector<std::string> written;
     int presses = 0;
+    AccessibleCaret caret;
 };
 
 std::vector<std::string>& Signals()
@@ -47,6 +63,16 @@ void OnTextRemove(AtkText*, gint position, gint length, gchar* text, gpointer)
 void OnStateChange(AtkObject*, gchar* state, gboolean value, gpointer)
 {
     Signals().push_back(std::string("state ") + state + (value ? " on" : " off"));
+}
+
+void OnCaretMoved(AtkText*, gint offset, gpointer)
+{
+    Signals().push_back("caret " + std::to_string(offset));
+}
+
+void OnSelectionChanged(AtkText*, gpointer)
+{
+    Signals().push_back("selection");
 }
 
 void OnChildrenChanged(AtkObject*, guint index, gpointer, gpointer)
@@ -238,6 +264,132 @@ TEST_F(AccessibleObjects, ChangesAreSignalledOnceWithTheOldAndNewTexts)
     EXPECT_EQ(Signals(),
         (std::vector<std::string> { "insert 0 2 Ç7", "remove 0 2 Ç7", "insert 0 1 8", "state focused on",
             "state visible off", "state showing off" }));
+}
+
+std::u32string Wide(const char* utf8)
+{
+    std::u32string wide;
+    for (const gchar* p = utf8; *p; p = g_utf8_next_char(p))
+        wide.push_back(static_cast<char32_t>(g_utf8_get_char(p)));
+    return wide;
+}
+
+TEST(TextSegments, CharactersWordsSentencesAndLinesAtBeforeAndAfterAnOffset)
+{
+    // Two lines of the help text: one sentence over a line break, then an empty line and a last sentence.
+    const std::u32string help = Wide("Coloque os números \"SOMAR\", para verificar\nse está correto.\n\nAs bolinhas.");
+    const std::u32string two = Wide("AB\nCD\n");
+    struct Case {
+        const std::u32string* Text;
+        int Offset;
+        TextUnit Unit;
+        int Where;
+        TextSegment Expected;
+    };
+    const Case cases[] = {
+        { &help, 0, TextUnit::Character, 0, { 0, 1 } },
+        { &help, 2, TextUnit::Character, -1, { 1, 2 } },
+        { &help, 0, TextUnit::WordStart, 0, { 0, 8 } }, // "Coloque "
+        { &help, 8, TextUnit::WordStart, 0, { 8, 11 } }, // "os "
+        { &help, 8, TextUnit::WordStart, 1, { 11, 19 } }, // "números "
+        { &help, 8, TextUnit::WordStart, -1, { 0, 8 } },
+        { &help, 8, TextUnit::WordEnd, 0, { 7, 10 } }, // " os"
+        { &help, 3, TextUnit::LineStart, 0, { 0, 43 } }, // the first line with its line break
+        { &help, 50, TextUnit::LineStart, 0, { 43, 60 } }, // "se está correto.\n"
+        { &help, 60, TextUnit::LineStart, 0, { 60, 61 } }, // the empty line
+        { &help, 3, TextUnit::LineStart, 1, { 43, 60 } },
+        { &help, 50, TextUnit::LineStart, -1, { 0, 43 } },
+        { &help, 50, TextUnit::LineEnd, 0, { 42, 59 } }, // "\nse está correto."
+        { &help, 10, TextUnit::SentenceStart, 0, { 0, 61 } }, // over the line break, up to "As"
+        { &help, 70, TextUnit::SentenceStart, 0, { 61, 73 } },
+        { &help, 10, TextUnit::SentenceEnd, 0, { 0, 59 } },
+        { &help, 73, TextUnit::SentenceStart, 0, { 61, 73 } }, // the end belongs to the last piece
+        { &help, 73, TextUnit::SentenceStart, 1, { 73, 73 } },
+        { &two, 6, TextUnit::LineStart, 0, { 6, 6 } }, // the empty line after a final line break
+        { &two, 4, TextUnit::LineStart, 0, { 3, 6 } },
+        { &two, 0, TextUnit::LineStart, -1, { 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        TextSegment got = SegmentAt(*c.Text, c.Offset, c.Unit, c.Where);
+        EXPECT_EQ(std::make_pair(got.Start, got.End), std::make_pair(c.Expected.Start, c.Expected.End))
+            << "offset " << c.Offset << " unit " << static_cast<int>(c.Unit) << " where " << c.Where;
+    }
+    EXPECT_EQ(SegmentAt(U"", 0, TextUnit::LineStart).End, 0);
+}
+
+TEST_F(AccessibleObjects, AFieldsTextIsReadByLineAndWordWithItsCaretSelectionStyleAndPlaceOnTheScreen)
+{
+    FakeSource frameSource, source;
+    frameSource.bounds = { 90, 40, 141, 258 };
+    source.text = "79";
+    source.caret = { 2, 0, 2 }; // entered by Tab: the whole text selected, the caret at its end
+    application_.SetLanguage("pt-BR");
+    AccessibleNode frame(AccessibleRole::Frame, frameSource, nullptr);
+    AccessibleNode field(AccessibleRole::Entry, source, &frame);
+    AtkText* text = ATK_TEXT(field.Object());
+    gint start = -1, end = -1;
+    gchar* line = atk_text_get_text_at_offset(text, 1, ATK_TEXT_BOUNDARY_LINE_START, &start, &end);
+    EXPECT_STREQ(line, "79");
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 2));
+    g_free(line);
+    gchar* word = atk_text_get_string_at_offset(text, 0, ATK_TEXT_GRANULARITY_WORD, &start, &end);
+    EXPECT_STREQ(word, "79");
+    g_free(word);
+    EXPECT_EQ(atk_text_get_caret_offset(text), 2);
+    ASSERT_EQ(atk_text_get_n_selections(text), 1);
+    gchar* selected = atk_text_get_selection(text, 0, &start, &end);
+    EXPECT_STREQ(selected, "79");
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 2));
+    g_free(selected);
+
+    // One run over the whole text with every attribute, the same as the defaults; the language of the program.
+    AtkAttributeSet* run = atk_text_get_run_attributes(text, 1, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 2));
+    std::map<std::string, std::string> attributes;
+    for (GSList* item = run; item; item = item->next) {
+        auto* attribute = static_cast<AtkAttribute*>(item->data);
+        attributes[attribute->name] = attribute->value;
+    }
+    atk_attribute_set_free(run);
+    EXPECT_EQ(attributes["language"], "pt-BR");
+    EXPECT_EQ(attributes["family-name"], "MS Sans Serif");
+    EXPECT_EQ(attributes["weight"], "700");
+    EXPECT_EQ(attributes["fg-color"], "0,0,65535");
+    AtkAttributeSet* defaults = atk_text_get_default_attributes(text);
+    EXPECT_EQ(g_slist_length(defaults), attributes.size());
+    atk_attribute_set_free(defaults);
+    EXPECT_STREQ(atk_object_get_object_locale(field.Object()), "pt_BR");
+
+    gint x = 0, y = 0, width = 0, height = 0;
+    atk_text_get_character_extents(text, 1, &x, &y, &width, &height, ATK_XY_SCREEN);
+    EXPECT_EQ(std::vector<int>({ x, y, width, height }), std::vector<int>({ 109, 53, 7, 13 }));
+    atk_text_get_character_extents(text, 1, &x, &y, &width, &height, ATK_XY_WINDOW);
+    EXPECT_EQ(std::vector<int>({ x, y }), std::vector<int>({ 19, 13 }));
+    EXPECT_EQ(atk_text_get_offset_at_point(text, 110, 60, ATK_XY_SCREEN), 1);
+
+    // A client's caret and selection reach the source; a move is told once, with the new place.
+    g_signal_connect(field.Object(), "text-caret-moved", G_CALLBACK(OnCaretMoved), nullptr);
+    g_signal_connect(field.Object(), "text-selection-changed", G_CALLBACK(OnSelectionChanged), nullptr);
+    EXPECT_TRUE(atk_text_set_caret_offset(text, 1));
+    field.NotifyCaretChanged();
+    field.NotifyCaretChanged();
+    EXPECT_EQ(atk_text_get_n_selections(text), 0);
+    // A typed digit at the caret: one inserted character, the caret after it.
+    g_signal_connect(field.Object(), "text-insert", G_CALLBACK(OnTextInsert), nullptr);
+    g_signal_connect(field.Object(), "text-remove", G_CALLBACK(OnTextRemove), nullptr);
+    source.text = "739";
+    source.caret = { 2, 2, 2 };
+    field.NotifyTextChanged();
+    EXPECT_EQ(Signals(), (std::vector<std::string> { "selection", "caret 1", "insert 1 1 3", "caret 2" }));
+}
+
+TEST_F(AccessibleObjects, ADescriptionIsToldToClientsWhenItChanges)
+{
+    FakeSource source;
+    AccessibleNode button(AccessibleRole::PushButton, source, nullptr);
+    EXPECT_STREQ(atk_object_get_description(button.Object()), nullptr);
+    button.SetDescription("3 LINHAS ERRADAS");
+    EXPECT_STREQ(atk_object_get_description(button.Object()), "3 LINHAS ERRADAS");
 }
 
 // What a key listener saw, and whether it consumes the keys.

@@ -274,6 +274,25 @@ def main():
             f"help label text {text[:60]!r}... with {text.count(chr(10))} line breaks")
         expect("As bolinhas na cor vermelha representam" in text, "help label: the colour lines are missing")
         check_object(label, pyatspi.ROLE_LABEL, text, [pyatspi.STATE_SHOWING], [], "help label")
+        # Read line by line, as a screen reader's review does: the fourteen lines and their places on the screen.
+        lines, offset = [], 0
+        t = label.queryText()
+        while offset < t.characterCount and len(lines) < 20:
+            line, start, end = t.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+            expect(start == offset and end > start, f"help line at {offset}: [{start}, {end})")
+            lines.append(line.rstrip("\n"))
+            offset = max(end, offset + 1)
+        expect(lines[3] == 'Coloque os números em qualquer posição e clique no botão "SOMAR", para verificar'
+            and lines[13] == "KTR - ZELTA GAME - 1.0" and len(lines) == 14, f"help text by line: {lines}")
+        first = t.getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+        below = t.getCharacterExtents(len(lines[0]) + 1, pyatspi.DESKTOP_COORDS)
+        frame = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        expect(first[2] > 0 and first[3] > 0 and first[0] >= frame.x and first[1] >= frame.y,
+            f"help text: the first character at {first}, the label at {frame}")
+        expect(below[1] >= first[1] + first[3] and below[0] == first[0],
+            f"help text: the second line's first character at {below}, the first line's at {first}")
+        attributes = dict(t.getDefaultAttributeSet())
+        expect(attributes.get("language") == "pt-BR", f"help text attributes {attributes}")
         check_object(close, pyatspi.ROLE_PUSH_BUTTON, "FECHAR", [pyatspi.STATE_SHOWING, pyatspi.STATE_FOCUSABLE], [],
             "help close button")
         do_click(close)
@@ -297,6 +316,18 @@ def main():
 
     # The typical game.
     set_fields(fields, ["2", "7", "6", "9", "1", "4", "3", "8"])
+    t = fields[1].queryText()
+    line, start, end = t.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)
+    expect((line, start, end) == ("7", 0, 1), f"{FIELDS[1]}: line at 0 {(line, start, end)}")
+    run, start, end = t.getAttributeRun(0, True)
+    attributes = dict(run) if isinstance(run, dict) else dict(a.split(":", 1) for a in run)
+    expect((start, end) == (0, 1), f"{FIELDS[1]}: attribute run [{start}, {end})")
+    expect(attributes.get("language") == "pt-BR" and attributes.get("weight") == "700",
+        f"{FIELDS[1]}: attributes {attributes}")
+    box = fields[1].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y, width, height = t.getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+    expect(width > 0 and height > 0 and box.x <= x < box.x + box.width and box.y <= y < box.y + box.height,
+        f"{FIELDS[1]}: its digit at {(x, y, width, height)}, the field at {box}")
     expect(wait_for("text-changed events", lambda: seen("object:text-changed:insert", FIELDS[7])),
         "no text-changed:insert event for the eighth field")
     do_click(somar)

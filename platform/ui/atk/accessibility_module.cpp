@@ -92,6 +92,7 @@ public:
     }
 
     bool KeyEvent(const AccessibleKey& key) override { return NotifyKeyListeners(key); }
+    void SetLanguage(const std::string& language) override { application_.SetLanguage(language); }
 
 private:
     GMainContext* context_;

@@ -73,8 +73,10 @@ AccessibleNode::AccessibleNode(AccessibleRole role, AccessibleSource& source, Ac
     atk_object_set_role(object_, ToAtkRole(role));
     if (role == AccessibleRole::Application && !applicationNode)
         applicationNode = this;
-    if (InterfacesOf(role) & NodeText)
+    if (InterfacesOf(role) & NodeText) {
         text_ = source_.Text();
+        caret_ = source_.Caret();
+    }
     lastStates_ = source_.States();
     if (parent_) {
         atk_object_set_parent(object_, parent_->Object());
@@ -135,20 +137,84 @@ void AccessibleNode::SetName(const std::string& name)
     atk_object_set_name(object_, name_.c_str());
 }
 
+const std::string& AccessibleNode::Language() const
+{
+    return applicationNode ? applicationNode->language_ : language_;
+}
+
+const std::string& AccessibleNode::Locale() const
+{
+    return applicationNode ? applicationNode->locale_ : locale_;
+}
+
+void AccessibleNode::SetLanguage(const std::string& language)
+{
+    language_ = language;
+    locale_ = language;
+    std::replace(locale_.begin(), locale_.end(), '-', '_');
+}
+
+void AccessibleNode::SetDescription(const std::string& description)
+{
+    if (description == description_ && atk_object_get_description(object_))
+        return;
+    description_ = description;
+    atk_object_set_description(object_, description_.c_str());
+}
+
+void AccessibleNode::NotifyCaretChanged()
+{
+    if (!(InterfacesOf(role_) & NodeText))
+        return;
+    AccessibleCaret now = source_.Caret();
+    if (now == caret_)
+        return;
+    AccessibleCaret before = caret_;
+    caret_ = now;
+    if (now.SelectionStart != now.SelectionEnd || before.SelectionStart != before.SelectionEnd)
+        if (now.SelectionStart != before.SelectionStart || now.SelectionEnd != before.SelectionEnd)
+            g_signal_emit_by_name(object_, "text-selection-changed");
+    if (now.Offset != before.Offset && now.Offset >= 0)
+        g_signal_emit_by_name(object_, "text-caret-moved", now.Offset);
+}
+
 void AccessibleNode::NotifyTextChanged()
 {
     if (!(InterfacesOf(role_) & NodeText))
         return;
     std::string text = source_.Text();
-    if (text == text_)
+    if (text == text_) {
+        NotifyCaretChanged();
         return;
-    // The old text goes as a whole and the new one comes as a whole: a field holds a few characters.
-    std::string old = std::move(text_);
-    text_ = text;
-    if (!old.empty())
-        g_signal_emit_by_name(object_, "text-remove", 0, CharacterCount(old), old.c_str());
-    if (!text_.empty())
-        g_signal_emit_by_name(object_, "text-insert", 0, CharacterCount(text_), text_.c_str());
+    }
+    // Only what changed goes out: the characters between the common start and the common end of the old and the
+    // new text are removed, and the new ones inserted there (a typed digit is one inserted character).
+    gint oldCount = CharacterCount(text_), newCount = CharacterCount(text);
+    const gchar* oldStart = text_.c_str();
+    const gchar* newStart = text.c_str();
+    gint prefix = 0;
+    while (prefix < oldCount && prefix < newCount
+        && g_utf8_get_char(g_utf8_offset_to_pointer(oldStart, prefix))
+            == g_utf8_get_char(g_utf8_offset_to_pointer(newStart, prefix)))
+        ++prefix;
+    gint suffix = 0;
+    while (suffix < oldCount - prefix && suffix < newCount - prefix
+        && g_utf8_get_char(g_utf8_offset_to_pointer(oldStart, oldCount - 1 - suffix))
+            == g_utf8_get_char(g_utf8_offset_to_pointer(newStart, newCount - 1 - suffix)))
+        ++suffix;
+    auto piece = [](const std::string& whole, gint start, gint end) {
+        const gchar* first = g_utf8_offset_to_pointer(whole.c_str(), start);
+        const gchar* last = g_utf8_offset_to_pointer(whole.c_str(), end);
+        return std::string(first, static_cast<std::size_t>(last - first));
+    };
+    std::string removed = piece(text_, prefix, oldCount - suffix);
+    std::string inserted = piece(text, prefix, newCount - suffix);
+    text_ = std::move(text);
+    if (!removed.empty())
+        g_signal_emit_by_name(object_, "text-remove", prefix, oldCount - suffix - prefix, removed.c_str());
+    if (!inserted.empty())
+        g_signal_emit_by_name(object_, "text-insert", prefix, newCount - suffix - prefix, inserted.c_str());
+    NotifyCaretChanged();
 }
 
 void AccessibleNode::NotifyState(int state, bool value)

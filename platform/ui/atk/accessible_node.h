@@ -27,7 +27,9 @@ public:
     const std::string& Name() const { return name_; }
 
     void SetName(const std::string& name) override;
+    void SetDescription(const std::string& description) override;
     void NotifyTextChanged() override;
+    void NotifyCaretChanged() override;
     void NotifyFocusChanged(bool focused) override;
     void NotifyShowingChanged() override;
     void NotifyStatesChanged() override;
@@ -38,6 +40,11 @@ public:
 
     // The node a client sees as the program itself, parent of every window; nullptr while there is none.
     static AccessibleNode* ApplicationNode();
+    // The language of the program's texts (set on the application node, read by all); empty while none was set.
+    const std::string& Language() const;
+    // The same as a locale name ("pt_BR").
+    const std::string& Locale() const;
+    void SetLanguage(const std::string& language);
 
 private:
     void AddChild(AccessibleNode& child);
@@ -49,7 +56,11 @@ private:
     AccessibleNode* parent_;
     std::vector<AccessibleNode*> children_;
     std::string name_;
+    std::string description_;
+    std::string language_;
+    std::string locale_;
     std::string text_; // the text clients were last told of
+    AccessibleCaret caret_; // the caret clients were last told of
     AccessibleStates lastStates_;
     _AtkObject* object_;
 };

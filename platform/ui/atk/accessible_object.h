@@ -43,6 +43,24 @@ struct AccessibleBounds {
     int X = 0, Y = 0, Width = 0, Height = 0;
 };
 
+// Where the caret of a text is and what is selected, in characters from the start of the text. Start == End: nothing
+// is selected. Offset -1: the text has no caret (a label).
+struct AccessibleCaret {
+    int Offset = -1;
+    int SelectionStart = 0;
+    int SelectionEnd = 0;
+    bool operator==(const AccessibleCaret&) const = default;
+};
+
+// How a text is drawn, for a client's text attributes.
+struct AccessibleTextStyle {
+    std::string Family;
+    int Points = 0; // the font's size in points
+    bool Bold = false;
+    unsigned Foreground = 0x000000; // RGB
+    unsigned Background = 0xFFFFFF;
+};
+
 // The control or window an accessible object stands for. Called on the user-interface thread, from the event loop.
 class AccessibleSource {
 public:
@@ -52,6 +70,13 @@ public:
     virtual AccessibleBounds ScreenBounds() = 0;
     // The text of a field, a label or a multi-line text, UTF-8.
     virtual std::string Text() { return {}; }
+    // The caret and the selection of the text.
+    virtual AccessibleCaret Caret() { return {}; }
+    // A client moved the caret (start == end) or selected start to end; false when the text has no caret.
+    virtual bool SetCaretByClient(int /*start*/, int /*end*/) { return false; }
+    // Where the character at offset is drawn on the screen; empty (zero size) when it is not drawn.
+    virtual AccessibleBounds CharacterBounds(int /*offset*/) { return {}; }
+    virtual AccessibleTextStyle TextStyle() { return {}; }
     // A client replaced the text of an editable field: the field takes it as if the player had typed it.
     virtual void SetTextByClient(const std::string&) { }
     // A client did the object's action ("click" of a button). The source presses it from the event loop after
@@ -65,10 +90,16 @@ class AccessibleObject {
 public:
     virtual ~AccessibleObject() = default;
     virtual void SetName(const std::string& name) = 0;
+    // What the object tells beyond its name and role (a field's lines after a check); empty for nothing. A client
+    // is told of each change.
+    virtual void SetDescription(const std::string& description) = 0;
     // Changes a client is told of. Text: the source's text changed (whatever changed it). Focus: the object gained
     // or lost the keyboard focus (told even before the source's States() say so). Showing: the object or a parent
     // was shown or hidden. States: anything else in States() changed (enabled, active, modal).
     virtual void NotifyTextChanged() = 0;
+    // The caret moved or the selection changed (or may have: the object compares with what it last told).
+    virtual void NotifyCaretChanged() = 0;
+
     virtual void NotifyFocusChanged(bool focused) = 0;
     virtual void NotifyShowingChanged() = 0;
     virtual void NotifyStatesChanged() = 0;
@@ -116,6 +147,8 @@ public:
     // program handles it. True when a listener consumed the key: it must not reach the program then. Waits for
     // the screen reader's answer, serving the bus meanwhile.
     virtual bool KeyEvent(const AccessibleKey& key) = 0;
+    // The language of the program's texts (a BCP 47 tag such as "pt-BR"), for every object's locale and text.
+    virtual void SetLanguage(const std::string& language) = 0;
 };
 
 // The module's entry point: starts the bridge for the application of that name (toolkit and version are what

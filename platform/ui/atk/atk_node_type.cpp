@@ -1,7 +1,9 @@
 #include "platform/ui/atk/atk_node_type.h"
 
 #include "platform/ui/atk/accessible_node.h"
+#include "platform/ui/atk/text_segments.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -171,47 +173,248 @@ gunichar GetCharacterAtOffset(AtkText* text, gint offset)
 
 gint GetCaretOffset(AtkText* text)
 {
-    // The fields keep no caret a client could follow; the end of the text is where typing goes on.
-    return GetCharacterCount(text);
+    AccessibleNode* node = NodeOf(text);
+    if (!node)
+        return -1;
+    // A text without a caret (a label) is read from its start.
+    return std::max(0, node->Source().Caret().Offset);
 }
 
-// The character, or the line (the text between line breaks) for every larger unit: the fields hold one word,
-// the labels whole lines.
-gchar* GetStringAtOffset(AtkText* text, gint offset, AtkTextGranularity granularity, gint* start, gint* end)
+gboolean SetCaretOffset(AtkText* text, gint offset)
+{
+    AccessibleNode* node = NodeOf(text);
+    return node && node->Source().SetCaretByClient(offset, offset);
+}
+
+std::u32string Characters(const std::string& text)
+{
+    std::u32string characters;
+    for (const gchar* p = text.c_str(); *p; p = g_utf8_next_char(p))
+        characters.push_back(static_cast<char32_t>(g_utf8_get_char(p)));
+    return characters;
+}
+
+gchar* Piece(AtkText* text, gint offset, TextUnit unit, int where, gint* start, gint* end)
 {
     std::string whole = TextOf(text);
-    gint count = CharacterCount(whole);
-    gint first = 0, last = count;
-    if (granularity == ATK_TEXT_GRANULARITY_CHAR) {
-        first = offset < 0 ? 0 : (offset > count ? count : offset);
-        last = first < count ? first + 1 : first;
-    } else {
-        gint lineStart = 0;
-        for (gint i = 0; i < count; ++i) {
-            bool lineEnd = Substring(whole, i, i + 1) == "\n";
-            if (lineEnd && i >= offset) {
-                first = lineStart;
-                last = i + 1;
-                break;
-            }
-            if (lineEnd)
-                lineStart = i + 1;
-            if (i == count - 1) {
-                first = lineStart;
-                last = count;
-            }
-        }
-    }
+    TextSegment segment = SegmentAt(Characters(whole), offset, unit, where);
     if (start)
-        *start = first;
+        *start = segment.Start;
     if (end)
-        *end = last;
-    return g_strdup(Substring(whole, first, last).c_str());
+        *end = segment.End;
+    return g_strdup(Substring(whole, segment.Start, segment.End).c_str());
 }
 
-gint GetNSelections(AtkText*)
+TextUnit UnitOfBoundary(AtkTextBoundary boundary)
 {
-    return 0;
+    switch (boundary) {
+    case ATK_TEXT_BOUNDARY_CHAR:
+        return TextUnit::Character;
+    case ATK_TEXT_BOUNDARY_WORD_START:
+        return TextUnit::WordStart;
+    case ATK_TEXT_BOUNDARY_WORD_END:
+        return TextUnit::WordEnd;
+    case ATK_TEXT_BOUNDARY_SENTENCE_START:
+        return TextUnit::SentenceStart;
+    case ATK_TEXT_BOUNDARY_SENTENCE_END:
+        return TextUnit::SentenceEnd;
+    case ATK_TEXT_BOUNDARY_LINE_START:
+        return TextUnit::LineStart;
+    case ATK_TEXT_BOUNDARY_LINE_END:
+        return TextUnit::LineEnd;
+    }
+    return TextUnit::Character;
+}
+
+TextUnit UnitOfGranularity(AtkTextGranularity granularity)
+{
+    switch (granularity) {
+    case ATK_TEXT_GRANULARITY_CHAR:
+        return TextUnit::Character;
+    case ATK_TEXT_GRANULARITY_WORD:
+        return TextUnit::WordStart;
+    case ATK_TEXT_GRANULARITY_SENTENCE:
+        return TextUnit::SentenceStart;
+    case ATK_TEXT_GRANULARITY_LINE:
+    case ATK_TEXT_GRANULARITY_PARAGRAPH: // a paragraph is a line: no text here wraps
+        return TextUnit::LineStart;
+    }
+    return TextUnit::Character;
+}
+
+gchar* GetTextAtOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start, gint* end)
+{
+    return Piece(text, offset, UnitOfBoundary(boundary), 0, start, end);
+}
+
+gchar* GetTextBeforeOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start, gint* end)
+{
+    return Piece(text, offset, UnitOfBoundary(boundary), -1, start, end);
+}
+
+gchar* GetTextAfterOffset(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start, gint* end)
+{
+    return Piece(text, offset, UnitOfBoundary(boundary), 1, start, end);
+}
+
+gchar* GetStringAtOffset(AtkText* text, gint offset, AtkTextGranularity granularity, gint* start, gint* end)
+{
+    return Piece(text, offset, UnitOfGranularity(granularity), 0, start, end);
+}
+
+gint GetNSelections(AtkText* text)
+{
+    AccessibleNode* node = NodeOf(text);
+    if (!node)
+        return 0;
+    AccessibleCaret caret = node->Source().Caret();
+    return caret.SelectionStart != caret.SelectionEnd ? 1 : 0;
+}
+
+gchar* GetSelection(AtkText* text, gint index, gint* start, gint* end)
+{
+    AccessibleNode* node = NodeOf(text);
+    AccessibleCaret caret = node ? node->Source().Caret() : AccessibleCaret {};
+    if (index != 0 || caret.SelectionStart == caret.SelectionEnd) {
+        *start = *end = 0;
+        return nullptr;
+    }
+    *start = caret.SelectionStart;
+    *end = caret.SelectionEnd;
+    return g_strdup(Substring(TextOf(text), *start, *end).c_str());
+}
+
+gboolean SetSelection(AtkText* text, gint index, gint start, gint end)
+{
+    AccessibleNode* node = NodeOf(text);
+    return index == 0 && node && node->Source().SetCaretByClient(start, end);
+}
+
+gboolean AddSelection(AtkText* text, gint start, gint end)
+{
+    return SetSelection(text, 0, start, end);
+}
+
+gboolean RemoveSelection(AtkText* text, gint index)
+{
+    AccessibleNode* node = NodeOf(text);
+    if (index != 0 || !node)
+        return FALSE;
+    gint caret = std::max(0, node->Source().Caret().Offset);
+    return node->Source().SetCaretByClient(caret, caret);
+}
+
+AtkAttributeSet* AddAttribute(AtkAttributeSet* set, AtkTextAttribute attribute, const std::string& value)
+{
+    auto* entry = static_cast<AtkAttribute*>(g_malloc(sizeof(AtkAttribute)));
+    entry->name = g_strdup(atk_text_attribute_get_name(attribute));
+    entry->value = g_strdup(value.c_str());
+    return g_slist_prepend(set, entry);
+}
+
+std::string Rgb(unsigned colour)
+{
+    // Each channel in 16 bits, as the desktop's toolkits give them.
+    auto channel = [colour](int shift) { return std::to_string(((colour >> shift) & 0xFF) * 257); };
+    return channel(16) + "," + channel(8) + "," + channel(0);
+}
+
+// The text is drawn in one style throughout: every run is the whole text, with every attribute.
+AtkAttributeSet* TextAttributes(AtkText* text)
+{
+    AccessibleNode* node = NodeOf(text);
+    if (!node)
+        return nullptr;
+    AccessibleTextStyle style = node->Source().TextStyle();
+    AtkAttributeSet* set = nullptr;
+    if (!style.Family.empty())
+        set = AddAttribute(set, ATK_TEXT_ATTR_FAMILY_NAME, style.Family);
+    if (style.Points > 0)
+        set = AddAttribute(set, ATK_TEXT_ATTR_SIZE, std::to_string(style.Points));
+    set = AddAttribute(set, ATK_TEXT_ATTR_WEIGHT, style.Bold ? "700" : "400");
+    set = AddAttribute(set, ATK_TEXT_ATTR_FG_COLOR, Rgb(style.Foreground));
+    set = AddAttribute(set, ATK_TEXT_ATTR_BG_COLOR, Rgb(style.Background));
+    set = AddAttribute(set, ATK_TEXT_ATTR_EDITABLE, node->Role() == AccessibleRole::Label ? "false" : "true");
+    set = AddAttribute(set, ATK_TEXT_ATTR_INVISIBLE, "false");
+    if (!node->Language().empty())
+        set = AddAttribute(set, ATK_TEXT_ATTR_LANGUAGE, node->Language());
+    return g_slist_reverse(set);
+}
+
+AtkAttributeSet* GetRunAttributes(AtkText* text, gint offset, gint* start, gint* end)
+{
+    gint count = GetCharacterCount(text);
+    if (offset < 0 || offset > count) {
+        *start = *end = -1;
+        return nullptr;
+    }
+    *start = 0;
+    *end = count;
+    return TextAttributes(text);
+}
+
+AtkAttributeSet* GetDefaultAttributes(AtkText* text)
+{
+    return TextAttributes(text);
+}
+
+void GetCharacterExtents(AtkText* text, gint offset, gint* x, gint* y, gint* width, gint* height, AtkCoordType coords)
+{
+    AccessibleNode* node = NodeOf(text);
+    AccessibleBounds bounds = node ? node->Source().CharacterBounds(offset) : AccessibleBounds {};
+    if (node && coords != ATK_XY_SCREEN && bounds.Width > 0) {
+        int originX = 0, originY = 0;
+        if (coords == ATK_XY_WINDOW) {
+            WindowOrigin(*node, originX, originY);
+        } else if (node->Parent()) {
+            AccessibleBounds parent = node->Parent()->Source().ScreenBounds();
+            originX = parent.X;
+            originY = parent.Y;
+        }
+        bounds.X -= originX;
+        bounds.Y -= originY;
+    }
+    if (x)
+        *x = bounds.X;
+    if (y)
+        *y = bounds.Y;
+    if (width)
+        *width = bounds.Width;
+    if (height)
+        *height = bounds.Height;
+}
+
+void GetRangeExtents(AtkText* text, gint start, gint end, AtkCoordType coords, AtkTextRectangle* rect)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (gint i = std::max(0, start); i < std::min(end, GetCharacterCount(text)); ++i) {
+        gint x = 0, y = 0, width = 0, height = 0;
+        GetCharacterExtents(text, i, &x, &y, &width, &height, coords);
+        if (width <= 0)
+            continue;
+        left = any ? std::min(left, x) : x;
+        top = any ? std::min(top, y) : y;
+        right = any ? std::max(right, x + width) : x + width;
+        bottom = any ? std::max(bottom, y + height) : y + height;
+        any = true;
+    }
+    rect->x = left;
+    rect->y = top;
+    rect->width = right - left;
+    rect->height = bottom - top;
+}
+
+gint GetOffsetAtPoint(AtkText* text, gint x, gint y, AtkCoordType coords)
+{
+    gint count = GetCharacterCount(text);
+    for (gint i = 0; i < count; ++i) {
+        gint cx = 0, cy = 0, width = 0, height = 0;
+        GetCharacterExtents(text, i, &cx, &cy, &width, &height, coords);
+        if (width > 0 && x >= cx && x < cx + width && y >= cy && y < cy + height)
+            return i;
+    }
+    return -1;
 }
 
 void InitText(gpointer iface, gpointer)
@@ -221,8 +424,21 @@ void InitText(gpointer iface, gpointer)
     text->get_character_count = GetCharacterCount;
     text->get_character_at_offset = GetCharacterAtOffset;
     text->get_caret_offset = GetCaretOffset;
+    text->set_caret_offset = SetCaretOffset;
+    text->get_text_at_offset = GetTextAtOffset;
+    text->get_text_before_offset = GetTextBeforeOffset;
+    text->get_text_after_offset = GetTextAfterOffset;
     text->get_string_at_offset = GetStringAtOffset;
     text->get_n_selections = GetNSelections;
+    text->get_selection = GetSelection;
+    text->add_selection = AddSelection;
+    text->remove_selection = RemoveSelection;
+    text->set_selection = SetSelection;
+    text->get_run_attributes = GetRunAttributes;
+    text->get_default_attributes = GetDefaultAttributes;
+    text->get_character_extents = GetCharacterExtents;
+    text->get_range_extents = GetRangeExtents;
+    text->get_offset_at_point = GetOffsetAtPoint;
 }
 
 // --- AtkEditableText
@@ -327,9 +543,17 @@ void InitImage(gpointer iface, gpointer)
 // AtkWindow has signals only (activate, deactivate, create, ...).
 void InitWindow(gpointer, gpointer) { }
 
+// The program's language as a locale ("pt_BR").
+const gchar* GetObjectLocale(AtkObject* object)
+{
+    AccessibleNode* node = NodeOf(object);
+    return node && !node->Locale().empty() ? node->Locale().c_str() : nullptr;
+}
+
 void ClassInit(gpointer klass, gpointer)
 {
     auto* object = static_cast<AtkObjectClass*>(klass);
+    object->get_object_locale = GetObjectLocale;
     object->get_n_children = GetNChildren;
     object->ref_child = RefChild;
     object->get_index_in_parent = GetIndexInParent;

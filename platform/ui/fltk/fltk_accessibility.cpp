@@ -220,6 +220,59 @@ AccessibleBounds FltkAccessibleWidget::ScreenBounds()
     return { originX + widget_.x(), originY + widget_.y(), widget_.w(), widget_.h() };
 }
 
+AccessibleBounds FltkAccessibleWidget::CharacterBounds(int offset)
+{
+    Fl_Window* window = widget_.window();
+    if (!ReadCharacterBounds || !window || !window->shown() || !widget_.visible_r())
+        return {};
+    AccessibleBounds bounds = ReadCharacterBounds(offset);
+    if (bounds.Width <= 0)
+        return {};
+    bounds.X += window->x_root();
+    bounds.Y += window->y_root();
+    return bounds;
+}
+
+int FltkAccessibleWidget::CharacterOffset(const char* text, int byteOffset)
+{
+    int characters = 0;
+    for (int i = 0; i < byteOffset; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ++characters;
+    return characters;
+}
+
+int FltkAccessibleWidget::ByteOffset(const char* text, int size, int characterOffset)
+{
+    int characters = 0;
+    for (int i = 0; i < size; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (characters == characterOffset)
+                return i;
+            ++characters;
+        }
+    }
+    return size;
+}
+
+AccessibleTextStyle FltkAccessibleWidget::StyleOf(
+    const std::string& family, int pixels, bool bold, Fl_Color text, Fl_Color background)
+{
+    auto rgb = [](Fl_Color colour) {
+        uchar r = 0, g = 0, b = 0;
+        Fl::get_color(colour, r, g, b);
+        return (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b);
+    };
+    AccessibleTextStyle style;
+    style.Family = family;
+    // The layout's pixels are those of a 96-dpi screen: 3 points in 4 pixels.
+    style.Points = (pixels * 3 + 2) / 4;
+    style.Bold = bold;
+    style.Foreground = rgb(text);
+    style.Background = rgb(background);
+    return style;
+}
+
 void FltkAccessibleWidget::SetTextByClient(const std::string& text)
 {
     if (WriteText)

@@ -3,6 +3,7 @@
 #include "platform/ui/atk/accessible_object.h"
 #include "platform/ui/fltk/fltk_accessibility_loop.h"
 
+#include <FL/Enumerations.H>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,13 @@ public:
 
     std::function<std::string()> ReadText;
     std::function<void(const std::string&)> WriteText;
+    // The caret and selection in characters; a client's new caret or selection (false: refused).
+    std::function<AccessibleCaret()> ReadCaret;
+    std::function<bool(int, int)> WriteCaret;
+    // Where a character is drawn, in the window's coordinates (zero size: not drawn).
+    std::function<AccessibleBounds(int)> ReadCharacterBounds;
+    // How the text is drawn; the peer keeps it up to date.
+    AccessibleTextStyle Style;
     // Runs from the event loop after the client's call was answered.
     std::function<void()> PressNow;
 
@@ -59,6 +67,17 @@ public:
     AccessibleBounds ScreenBounds() override;
     std::string Text() override { return ReadText ? ReadText() : std::string(); }
     void SetTextByClient(const std::string& text) override;
+    AccessibleCaret Caret() override { return ReadCaret ? ReadCaret() : AccessibleCaret {}; }
+    bool SetCaretByClient(int start, int end) override { return WriteCaret && WriteCaret(start, end); }
+    AccessibleBounds CharacterBounds(int offset) override;
+    AccessibleTextStyle TextStyle() override { return Style; }
+
+    // Character offsets of a UTF-8 text from byte offsets and back (FLTK counts bytes, clients characters).
+    static int CharacterOffset(const char* text, int byteOffset);
+    static int ByteOffset(const char* text, int size, int characterOffset);
+    // The style of a text in the given font, drawn in the given colours.
+    static AccessibleTextStyle StyleOf(
+        const std::string& family, int pixels, bool bold, Fl_Color text, Fl_Color background);
     void Press() override;
     bool GrabFocus() override;
 

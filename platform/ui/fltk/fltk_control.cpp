@@ -76,6 +76,11 @@ FltkAccessibleWidget* FltkControlPeer::MakeAccessible(AccessibleRole role)
     return accessible_.get();
 }
 
+void FltkControlPeer::DropAccessible()
+{
+    accessible_.reset();
+}
+
 void FltkControlPeer::NotifyFocusEntered()
 {
     if (accessible_)

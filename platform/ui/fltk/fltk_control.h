@@ -33,6 +33,8 @@ public:
 protected:
     // Makes the control's accessible object of the given role, when the program is on an accessibility bus.
     FltkAccessibleWidget* MakeAccessible(AccessibleRole role);
+    // Takes the control's accessible object away (clients see it go).
+    void DropAccessible();
 
 private:
     FltkFormPeer& form_;

@@ -122,6 +122,32 @@ void FltkEdit::DrawLongText(int x, int y, int width, int height)
     fl_pop_clip();
 }
 
+AccessibleBounds FltkEdit::CharacterBox(int byteOffset)
+{
+    const char* text = value();
+    int length = size();
+    if (byteOffset < 0 || byteOffset >= length)
+        return {};
+    fl_font(textfont(), textsize());
+    Fl_Boxtype b = box();
+    int left = x() + Fl::box_dx(b) + 1;
+    int lineHeight = fl_height();
+    int top = y() + Fl::box_dy(b) + (h() - Fl::box_dh(b) - lineHeight) / 2;
+    // The text scrolls sideways: a short one by the toolkit's scroll, a long one from its first character shown.
+    double pen = 0;
+    if (IsLong()) {
+        int first = LongLineLayout::CharacterStart(text, length, layout_.FirstShown());
+        pen = left - layout_.Shift()
+            + (byteOffset >= first ? fl_width(text + first, byteOffset - first)
+                                   : -fl_width(text + byteOffset, first - byteOffset));
+    } else {
+        pen = left - xscroll() + fl_width(text, byteOffset);
+    }
+    LongLineLayout::Glyph glyph = LongLineLayout::GlyphAt(text, length, byteOffset);
+    int width = std::max(1, static_cast<int>(layout_.GlyphWidth(glyph) + 0.5));
+    return { static_cast<int>(pen + 0.5), top, width, lineHeight };
+}
+
 int FltkEdit::OffsetAt(int eventX) const
 {
     fl_font(textfont(), textsize());
@@ -167,6 +193,9 @@ int FltkEdit::handle(int event)
         redraw();
     }
     NoteLength();
+    // The caret or the selection may have moved (keys, clicks, the selection on Tab).
+    if (peer_ && peer_->Accessible())
+        peer_->Accessible()->Object().NotifyCaretChanged();
     return handled;
 }
 
@@ -181,6 +210,24 @@ FltkEditPeer::FltkEditPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEv
             Edit().SetText(text);
             Edit().do_callback();
         };
+        accessible->ReadCaret = [this] {
+            const char* text = Edit().value();
+            int caret = FltkAccessibleWidget::CharacterOffset(text, Edit().position());
+            int mark = FltkAccessibleWidget::CharacterOffset(text, Edit().mark());
+            return AccessibleCaret { caret, std::min(caret, mark), std::max(caret, mark) };
+        };
+        accessible->WriteCaret = [this](int start, int end) {
+            const char* text = Edit().value();
+            int size = Edit().size();
+            // The caret goes to the end of what is selected, as a selection by Shift and the arrows leaves it.
+            Edit().position(
+                FltkAccessibleWidget::ByteOffset(text, size, end), FltkAccessibleWidget::ByteOffset(text, size, start));
+            Accessible()->Object().NotifyCaretChanged();
+            return true;
+        };
+        accessible->ReadCharacterBounds = [this](int offset) {
+            return Edit().CharacterBox(FltkAccessibleWidget::ByteOffset(Edit().value(), Edit().size(), offset));
+        };
     }
 }
 
@@ -193,16 +240,26 @@ void FltkEditPeer::SetText(const std::string& text)
 
 void FltkEditPeer::SetFont(const TFont& font)
 {
+    font_ = font;
     Edit().textfont(Widgets().Fonts().Find(font.Name, font.Bold));
     Edit().textsize(font.Height);
     Edit().textcolor(Widgets().ToFlColor(font.Color));
     Edit().redraw();
+    UpdateStyle();
+}
+
+void FltkEditPeer::UpdateStyle()
+{
+    if (Accessible())
+        Accessible()->Style
+            = FltkAccessibleWidget::StyleOf(font_.Name, font_.Height, font_.Bold, Edit().textcolor(), Edit().color());
 }
 
 void FltkEditPeer::SetColor(TColor color)
 {
     Edit().color(Widgets().ToFlColor(color));
     Edit().redraw();
+    UpdateStyle();
 }
 
 void FltkEditPeer::OnCallback()

@@ -20,6 +20,8 @@ public:
     void SetCtl3D(bool ctl3D);
     // Sets the whole text (not a change by the player).
     void SetText(const std::string& text);
+    // Where the character at the byte offset is drawn, in window coordinates.
+    AccessibleBounds CharacterBox(int byteOffset);
 
 private:
     // Beyond this many bytes the toolkit's own line layout (a buffer of about a thousand bytes) no longer holds the
@@ -54,4 +56,6 @@ public:
 
 private:
     FltkEdit& Edit() const { return static_cast<FltkEdit&>(Widget()); }
+    void UpdateStyle();
+    TFont font_;
 };

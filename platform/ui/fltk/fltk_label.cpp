@@ -1,6 +1,7 @@
 #include "platform/ui/fltk/fltk_label.h"
 
 #include <FL/fl_draw.H>
+#include <algorithm>
 
 FltkLabel::FltkLabel()
     : Fl_Widget(0, 0, 65, 13)
@@ -27,11 +28,60 @@ void FltkLabel::draw()
     fl_draw(Text.c_str(), x(), y(), w(), h(), align, nullptr, 0);
 }
 
+AccessibleBounds FltkLabel::CharacterBox(int byteOffset) const
+{
+    const std::string& lines = Text;
+    if (byteOffset < 0 || byteOffset >= static_cast<int>(lines.size())
+        || lines[static_cast<std::size_t>(byteOffset)] == '\n')
+        return {};
+    fl_font(Font, Size);
+    std::size_t lineStart = lines.rfind('\n', static_cast<std::size_t>(byteOffset));
+    lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+    std::size_t lineEnd = lines.find('\n', lineStart);
+    if (lineEnd == std::string::npos)
+        lineEnd = lines.size();
+    int line = static_cast<int>(std::count(lines.begin(), lines.begin() + static_cast<long>(lineStart), '\n'));
+    const char* text = lines.c_str() + lineStart;
+    double lineWidth = fl_width(text, static_cast<int>(lineEnd - lineStart));
+    double left = x();
+    if (Alignment == TAlignment::taCenter)
+        left += (w() - lineWidth) / 2;
+    else if (Alignment == TAlignment::taRightJustify)
+        left += w() - lineWidth;
+    int before = byteOffset - static_cast<int>(lineStart);
+    int length = 1;
+    while (byteOffset + length < static_cast<int>(lineEnd)
+        && (static_cast<unsigned char>(lines[static_cast<std::size_t>(byteOffset + length)]) & 0xC0) == 0x80)
+        ++length;
+    double pen = left + fl_width(text, before);
+    int width = std::max(1, static_cast<int>(fl_width(text + before, length) + 0.5));
+    return { static_cast<int>(pen + 0.5), y() + line * fl_height(), width, fl_height() };
+}
+
 FltkLabelPeer::FltkLabelPeer(FltkWidgetSet& widgets, FltkFormPeer& form, ControlEvents& events)
     : FltkControlPeer(widgets, form, events, new FltkLabel)
 {
-    if (FltkAccessibleWidget* accessible = MakeAccessible(AccessibleRole::Label))
+}
+
+void FltkLabelPeer::UpdateAccessible()
+{
+    if (!Widgets().Accessibility())
+        return;
+    if (Label().Text.empty()) {
+        DropAccessible();
+        return;
+    }
+    if (!Accessible()) {
+        FltkAccessibleWidget* accessible = MakeAccessible(AccessibleRole::Label);
         accessible->ReadText = [this] { return Label().Text; };
+        accessible->ReadCharacterBounds = [this](int offset) {
+            std::string text = Label().Text;
+            return Label().CharacterBox(
+                FltkAccessibleWidget::ByteOffset(text.c_str(), static_cast<int>(text.size()), offset));
+        };
+    }
+    Accessible()->Style
+        = FltkAccessibleWidget::StyleOf(font_.Name, font_.Height, font_.Bold, Label().TextColor, Label().color());
 }
 
 void FltkLabelPeer::SetCaption(const std::string& text)
@@ -39,6 +89,7 @@ void FltkLabelPeer::SetCaption(const std::string& text)
     Label().Text = text;
     Form().RedrawContent();
     // A label is named by its text.
+    UpdateAccessible();
     if (Accessible()) {
         Accessible()->Object().SetName(Label().Text);
         Accessible()->Object().NotifyTextChanged();
@@ -51,12 +102,15 @@ void FltkLabelPeer::SetFont(const TFont& font)
     Label().Size = font.Height;
     Label().TextColor = Widgets().ToFlColor(font.Color);
     Label().redraw();
+    font_ = font;
+    UpdateAccessible();
 }
 
 void FltkLabelPeer::SetColor(TColor color)
 {
     Label().color(Widgets().ToFlColor(color));
     Label().redraw();
+    UpdateAccessible();
 }
 
 void FltkLabelPeer::SetAlignment(TAlignment alignment)

@@ -11,6 +11,8 @@ class FltkLabel : public Fl_Widget {
 public:
     FltkLabel();
     void draw() override;
+    // Where the character at the byte offset of Text is drawn, in window coordinates.
+    AccessibleBounds CharacterBox(int byteOffset) const;
 
     std::string Text;
     Fl_Font Font = FL_HELVETICA;
@@ -33,4 +35,7 @@ public:
 
 private:
     FltkLabel& Label() const { return static_cast<FltkLabel&>(Widget()); }
+    // A label with text is an accessible object; an empty one (a spacer) is none.
+    void UpdateAccessible();
+    TFont font_;
 };

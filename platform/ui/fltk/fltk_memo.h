@@ -26,4 +26,5 @@ public:
 
 private:
     FltkMemo& Memo() const { return static_cast<FltkMemo&>(Widget()); }
+    TFont font_;
 };

@@ -154,6 +154,12 @@ void FltkWidgetSet::SetApplicationTitle(const std::string& title)
         accessibility_->SetApplicationName(title_);
 }
 
+void FltkWidgetSet::SetApplicationLanguage(const std::string& language)
+{
+    if (accessibility_)
+        accessibility_->Module().SetLanguage(language);
+}
+
 void FltkWidgetSet::SetApplicationIcon(const std::vector<IconImage>& images)
 {
     icons_.clear();

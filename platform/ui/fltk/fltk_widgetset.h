@@ -24,6 +24,7 @@ public:
     void Initialize(const std::string& programName) override;
     void SetEventGuard(EventGuard* guard) override { guard_ = guard; }
     void SetApplicationTitle(const std::string& title) override;
+    void SetApplicationLanguage(const std::string& language) override;
     void SetApplicationIcon(const std::vector<IconImage>& images) override;
     std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override;
     std::unique_ptr<ButtonPeer> CreateButton(FormPeer& parent, ControlEvents& events) override;
