@@ -1,4 +1,5 @@
-// The committed pictures, as the program embeds them, against the pixel maps and the rules they are drawn to.
+// The about window's portrait and the program icon, as the program embeds them, against the rules they are drawn
+// to. (The board's pictures are compared with what their generator draws: ui_generated_pictures_test.cpp.)
 #include "platform/rtl/resources.h"
 #include "platform/ui/formats/bmp_decoder.h"
 #include "platform/ui/formats/ico_decoder.h"
@@ -16,70 +17,6 @@ std::uint32_t PixelAt(const DecodedBitmap& bitmap, int x, int y)
 {
     const std::uint8_t* p = bitmap.Rgb.data() + (static_cast<std::size_t>(y) * bitmap.Width + x) * 3;
     return static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
-}
-
-void ExpectMap(
-    const std::string& name, const std::vector<std::string>& map, const std::map<char, std::uint32_t>& colours)
-{
-    DecodedBitmap bitmap = DecodeBmp(FindEmbeddedResource(name), name);
-    ASSERT_EQ(bitmap.Height, static_cast<int>(map.size())) << name;
-    ASSERT_EQ(bitmap.Width, static_cast<int>(map[0].size())) << name;
-    for (int y = 0; y < bitmap.Height; ++y)
-        for (int x = 0; x < bitmap.Width; ++x)
-            EXPECT_EQ(PixelAt(bitmap, x, y), colours.at(map[y][x])) << name << " at " << x << "," << y;
-}
-
-// Typed again from the board window's layout, apart from the generator's copy.
-const std::vector<std::string> Ball = {
-    "...........",
-    "...XXXXX...",
-    "..XoooooX..",
-    ".XoooooooX.",
-    ".XoooooooX.",
-    ".XoooooooX.",
-    ".XoooooooX.",
-    ".XoooooooX.",
-    "..XoooooX..",
-    "...XXXXX...",
-    "...........",
-};
-
-const std::vector<std::string> Centre = {
-    "XXXXXXXXXXXXXXXXXXXXX",
-    "X...................X",
-    "X...................X",
-    "X.....XXXXXXXX......X",
-    "X.....XXXXXXXX......X",
-    "X.....XXX...........X",
-    "X.....XXX...........X",
-    "X....XXX............X",
-    "X....XXXXXXX........X",
-    "X....XXXXXXXXX......X",
-    "X....XXX...XXX......X",
-    "X...........XXX.....X",
-    "X...........XXX.....X",
-    "X....XXX....XXX.....X",
-    "X....XXXX..XXX......X",
-    "X.....XXXXXXXX......X",
-    "X......XXXXX........X",
-    "X...................X",
-    "XXXXXXXXXXXXXXXXXXXXX",
-};
-
-TEST(BoardPictures, BallsMatchTheirMapInEveryPixel)
-{
-    const std::pair<const char*, std::uint32_t> balls[] = {
-        { "ball_red.bmp", 0xFF0000 },
-        { "ball_green.bmp", 0x00FF00 },
-        { "ball_blue.bmp", 0x40C0FF },
-    };
-    for (auto [name, fill] : balls)
-        ExpectMap(name, Ball, { { '.', 0xBFBFBF }, { 'X', 0x000000 }, { 'o', fill } });
-}
-
-TEST(BoardPictures, CentreMatchesItsMapInEveryPixel)
-{
-    ExpectMap("centre.bmp", Centre, { { '.', 0xFFFFFF }, { 'X', 0x000000 } });
 }
 
 TEST(AboutPicture, PortraitIsATrueColourPictureOfNinetySixByOneHundredFifteen)
