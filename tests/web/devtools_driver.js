@@ -200,11 +200,20 @@ class Page {
 
     // One finger drawn from a point to another in steps moves, as a player drags a window by touch.
     async touchDrag(fromX, fromY, toX, toY, steps = 8) {
-        await this.session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: fromX, y: fromY }] });
+        const start = Date.now() / 1000;
+        await this.session.send('Input.dispatchTouchEvent', { type: 'touchStart', timestamp: start,
+            touchPoints: [{ x: fromX, y: fromY }] });
+        // The moves 16 ms apart, as a screen reports them, and the finger held still at the end before it lifts:
+        // a finger lifted while moving flings, and the browser then takes the next tap as the one that stops the
+        // fling.
         for (let i = 1; i <= steps; ++i)
-            await this.session.send('Input.dispatchTouchEvent', { type: 'touchMove',
+            await this.session.send('Input.dispatchTouchEvent', { type: 'touchMove', timestamp: start + i * 0.016,
                 touchPoints: [{ x: fromX + (toX - fromX) * i / steps, y: fromY + (toY - fromY) * i / steps }] });
-        await this.session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        for (let i = 1; i <= 4; ++i)
+            await this.session.send('Input.dispatchTouchEvent', { type: 'touchMove',
+                timestamp: start + (steps + i * 10) * 0.016, touchPoints: [{ x: toX, y: toY }] });
+        await this.session.send('Input.dispatchTouchEvent', { type: 'touchEnd', timestamp: start + (steps + 41) * 0.016,
+            touchPoints: [] });
     }
 
     // Presses a key with Alt held (and Shift when shift is true).

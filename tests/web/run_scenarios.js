@@ -7,7 +7,8 @@ const path = require('path');
 const { Browser } = require('./devtools_driver');
 const { Serve } = require('../../tools/serve-web');
 const { BoardPage } = require('./board_page');
-const Scenarios = { ...require('./scenarios').Scenarios, ...require('./box_scenarios').Scenarios };
+const Scenarios = { ...require('./scenarios').Scenarios, ...require('./box_scenarios').Scenarios,
+    ...require('./window_manager_scenarios').Scenarios };
 
 async function Play(url, name) {
     const scenario = Scenarios[name];

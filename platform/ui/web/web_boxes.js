@@ -103,11 +103,7 @@
                 event.preventDefault();
             }
         });
-        form.closeButton.addEventListener('mousedown', function (event) {
-            event.stopPropagation();
-        }, true);
-        form.closeButton.addEventListener('click', dismiss);
-        form.closeButton.onmouseup = dismiss;
+        form.onClose = dismiss;
 
         form.shown = true;
         form.root.style.display = '';

@@ -47,6 +47,8 @@
         case 'edit':
             e = D.element('input', 'zw-edit');
             e.type = 'text';
+            // The program's fields take numbers: a phone shows its keyboard of digits and separators.
+            e.inputMode = 'decimal';
             e.spellcheck = false;
             e.autocomplete = 'off';
             e.setAttribute('autocapitalize', 'off');

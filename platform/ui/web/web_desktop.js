@@ -4,7 +4,8 @@
 // The page passes the screen element as Module.zeltaScreen. The other parts add themselves to ZeltaDesktop:
 // web_text.js (fonts and measures), web_pictures.js (pictures at device pixels), web_frames.js (windows, their
 // frames and stacking), web_activation.js (the active window, the focus and the keys), web_controls.js (controls as
-// page elements), web_boxes.js (the modal boxes).
+// page elements), web_boxes.js (the modal boxes), web_window_manager.js (the page's window keys, the windows kept
+// reachable on the screen).
 
 var ZeltaDesktop = {};
 Module['zeltaDesktop'] = ZeltaDesktop;
@@ -109,12 +110,14 @@ Module['zeltaDesktop'] = ZeltaDesktop;
         document.addEventListener('focusin', D.trapFocus, true);
         window.addEventListener('languagechange', languageChanged);
         D.watchDevicePixels();
+        D.startManaging();
     }
 
     function shutdown() {
         document.removeEventListener('focusin', D.trapFocus, true);
         window.removeEventListener('languagechange', languageChanged);
         D.stopWatchingDevicePixels();
+        D.stopManaging();
     }
 
 

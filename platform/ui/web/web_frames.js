@@ -33,26 +33,23 @@
         form.titleBar = D.element('div', 'zw-titlebar', form.root);
         form.iconCanvas = D.element('canvas', 'zw-titleicon', form.titleBar);
         form.captionText = D.element('span', 'zw-caption', form.titleBar);
-        form.minimizeButton = titleBox(form, MinimizeGlyph, function () { setMinimized(form, !form.minimized); });
-        form.maximizeButton = titleBox(form, MaximizeGlyph, function () { setMaximized(form, !form.maximized); });
-        form.closeButton = D.element('div', 'zw-closebox', form.titleBar);
-        form.closeButton.title = '';
-        drawCloseGlyph(D.element('canvas', 'zw-closeglyph', form.closeButton));
+        form.minimizeButton = titleBox(form, MinimizeGlyph, 'Minimizar', function () {
+            setMinimized(form, !form.minimized);
+        });
+        form.maximizeButton = titleBox(form, MaximizeGlyph, 'Maximizar', function () {
+            setMaximized(form, !form.maximized);
+        });
+        // The program decides what closing a window means; a box is dismissed (web_boxes.js sets onClose).
+        form.closeButton = titleBox(form, CloseGlyph, 'Fechar', function () {
+            if (form.onClose)
+                form.onClose();
+            else
+                D.post(D.EventType.CloseAsked, id);
+        });
+        form.closeButton.classList.remove('zw-titlebox');
         form.client = D.element('div', 'zw-client', form.root);
         D.screen.appendChild(form.root);
 
-        form.closeButton.addEventListener('mousedown', function (event) {
-            event.preventDefault();
-            event.stopPropagation();
-            form.closeButton.classList.add('zw-pressed');
-            var up = function (upEvent) {
-                window.removeEventListener('mouseup', up, true);
-                form.closeButton.classList.remove('zw-pressed');
-                if (!D.modalBox && form.closeButton.contains(upEvent.target))
-                    D.post(D.EventType.CloseAsked, id);
-            };
-            window.addEventListener('mouseup', up, true);
-        });
         form.titleBar.addEventListener('pointerdown', function (event) { startMove(form, event); });
         form.titleBar.addEventListener('dblclick', function () {
             if (D.modalBox)
@@ -76,25 +73,46 @@
     var RestoreGlyph = ['..XXXXXX', '..XXXXXX', '..X....X', 'XXXXXX.X', 'XXXXXX.X', 'X....XXX', 'X....X..', 'X....X..',
         'XXXXXX..'];
 
-    // A box of the title bar beside the close box (minimise, maximise): pressed by the mouse, it acts when released
-    // over it.
-    function titleBox(form, glyph, action) {
-        var box = D.element('div', 'zw-closebox zw-titlebox', form.titleBar);
+    var CloseGlyph = ['XX....XX', '.XX..XX.', '..XXXX..', '...XX...', '..XXXX..', '.XX..XX.', 'XX....XX'];
+
+    // A box of the title bar (close, minimise, maximise): a button named for a screen reader, outside the tab order
+    // (the keyboard closes and switches windows with the page's keys, web_window_manager.js). Pressed by the mouse
+    // or a finger (pointer events), it acts when released over it; a click without a pointer (a screen reader's)
+    // acts at once.
+    function titleBox(form, glyph, name, action) {
+        var box = D.element('button', 'zw-closebox zw-titlebox', form.titleBar);
+        box.type = 'button';
+        box.tabIndex = -1;
+        box.setAttribute('aria-label', name);
         var canvas = D.element('canvas', 'zw-closeglyph', box);
         D.drawPattern(canvas, glyph, { X: [0, 0, 0] });
+        var blocked = function () { return D.modalBox && !(form.box && form.box === D.modalBox); };
+        box.addEventListener('pointerdown', function (event) {
+            event.stopPropagation();
+            if (event.button !== 0 || blocked())
+                return;
+            box.classList.add('zw-pressed');
+            box.setPointerCapture(event.pointerId);
+            var up = function (upEvent) {
+                box.removeEventListener('pointerup', up);
+                box.removeEventListener('pointercancel', up);
+                box.classList.remove('zw-pressed');
+                var r = box.getBoundingClientRect();
+                if (upEvent.type === 'pointerup' && upEvent.clientX >= r.left && upEvent.clientX < r.right
+                    && upEvent.clientY >= r.top && upEvent.clientY < r.bottom && !blocked())
+                    action();
+            };
+            box.addEventListener('pointerup', up);
+            box.addEventListener('pointercancel', up);
+        });
+        // The mouse's press neither moves the focus nor activates the window under the box.
         box.addEventListener('mousedown', function (event) {
             event.preventDefault();
             event.stopPropagation();
-            if (D.modalBox)
-                return;
-            box.classList.add('zw-pressed');
-            var up = function (upEvent) {
-                window.removeEventListener('mouseup', up, true);
-                box.classList.remove('zw-pressed');
-                if (box.contains(upEvent.target))
-                    action();
-            };
-            window.addEventListener('mouseup', up, true);
+        });
+        box.addEventListener('click', function (event) {
+            if (event.detail === 0 && !blocked())
+                action();
         });
         box.glyph = canvas;
         return box;
@@ -106,6 +124,7 @@
         form.minimized = minimized;
         form.root.classList.toggle('zw-minimized', minimized);
         D.drawPattern(form.minimizeButton.glyph, minimized ? RestoreGlyph : MinimizeGlyph, { X: [0, 0, 0] });
+        form.minimizeButton.setAttribute('aria-label', minimized ? 'Restaurar' : 'Minimizar');
         layoutForm(form);
         if (minimized && D.activeForm === form) {
             form.root.classList.remove('zw-active');
@@ -137,14 +156,9 @@
             form.clientHeight = form.restored.height;
         }
         D.drawPattern(form.maximizeButton.glyph, maximized ? RestoreGlyph : MaximizeGlyph, { X: [0, 0, 0] });
+        form.maximizeButton.setAttribute('aria-label', maximized ? 'Restaurar' : 'Maximizar');
         layoutForm(form);
         reportBounds(form);
-    }
-
-    function drawCloseGlyph(canvas) {
-        // The classic close glyph: a black cross 8 x 7 pixels, two pixels wide.
-        var rows = ['XX....XX', '.XX..XX.', '..XXXX..', '...XX...', '..XXXX..', '.XX..XX.', 'XX....XX'];
-        D.drawPattern(canvas, rows, { X: [0, 0, 0] });
     }
 
     function layoutForm(form) {
@@ -172,7 +186,7 @@
     }
 
     function updateScrolling(form) {
-        var scrolls = form.scrollWidth > 0 || form.scrollHeight > 0;
+        var scrolls = form.scrollWidth > 0 || form.scrollHeight > 0 || !!form.fitted;
         form.client.style.overflow = scrolls ? 'auto' : 'clip';
     }
 
@@ -269,6 +283,7 @@
         form.shown = true;
         form.root.style.display = '';
         raise(form);
+        D.placeOnScreen(form);
         D.activate(form, true);
         if (D.timings.firstWindowShown === null) {
             D.timings.firstWindowShown = performance.now();
@@ -331,6 +346,7 @@
         track(form.titleBar, event, function (move) {
             form.left = left + move.clientX - startX;
             form.top = top + move.clientY - startY;
+            D.keepReachable(form);
             layoutForm(form);
         }, function () { reportBounds(form); });
     }
@@ -384,6 +400,9 @@
         D.post(D.EventType.BoundsChanged, form.id, [form.left, form.top, form.clientWidth, form.clientHeight]);
     }
 
+    D.frameOf = frameOf;
+    D.layoutForm = layoutForm;
+    D.reportBounds = reportBounds;
     D.createForm = createForm;
     D.setCaption = setCaption;
     D.setBorder = setBorder;
