@@ -1,5 +1,6 @@
 #include "board/form1_board_view.h"
 
+#include "board/board_accessible_names.h"
 #include "board/board_controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/edit.h"
@@ -27,5 +28,6 @@ void Form1BoardView::HideMarker(Layer layer, int ring)
 
 void Form1BoardView::ShowMessage(const std::string& text)
 {
+    DescribeBoardControls(board_, checkButton_);
     ::ShowMessage(text);
 }

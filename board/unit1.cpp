@@ -106,14 +106,22 @@ void TForm1::FormCreate()
 
 void TForm1::Button1Click()
 {
-    Form1BoardView view(Board());
-    RunCheck(view);
+    Form1BoardView view(Board(), *Button1);
+    // The markers a check leaves are described whether it ends normally or with an error.
+    try {
+        RunCheck(view);
+    } catch (...) {
+        DescribeBoardControls(Board(), *Button1);
+        throw;
+    }
+    DescribeBoardControls(Board(), *Button1);
 }
 
 void TForm1::Button2Click()
 {
-    Form1BoardView view(Board());
+    Form1BoardView view(Board(), *Button1);
     ResetBoard(view);
+    DescribeBoardControls(Board(), *Button1);
 }
 
 void TForm1::Button3Click()

@@ -14,6 +14,14 @@ enum class StringId : int {
     SMarkerGreen = 65432,
     SMarkerBlue = 65433,
     SLineName1 = 65441,
+    // What a screen reader tells after a check: the lines that sum to 15 and those that do not (SLinesRight,
+    // SLinesWrong, SAllLinesRight, after the check button's name), and each line through a field (SLineRight,
+    // SLineWrong, after the field's name).
+    SLinesRight = 65450,
+    SLinesWrong = 65451,
+    SAllLinesRight = 65452,
+    SLineRight = 65453,
+    SLineWrong = 65454,
 };
 
 // The text of a string table entry, UTF-8. Raises Exception when the table has no such entry.

@@ -90,6 +90,8 @@ void TControl::CreatePeer()
     ReplayState();
     if (!accessibleName_.empty())
         peer_->SetAccessibleName(accessibleName_);
+    if (!accessibleDescription_.empty())
+        peer_->SetAccessibleDescription(accessibleDescription_);
     peer_->SetVisible(visible_);
 }
 
@@ -98,6 +100,15 @@ void TControl::SetAccessibleName(const std::string& name)
     accessibleName_ = name;
     if (peer_)
         peer_->SetAccessibleName(accessibleName_);
+}
+
+void TControl::SetAccessibleDescription(const std::string& description)
+{
+    if (description == accessibleDescription_)
+        return;
+    accessibleDescription_ = description;
+    if (peer_)
+        peer_->SetAccessibleDescription(accessibleDescription_);
 }
 
 int ScaleValue(int value, int numerator, int denominator)

@@ -60,6 +60,10 @@ public:
     // none. Set by the program, not read from the description.
     const std::string& AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(const std::string& name);
+    // What a screen reader tells of the control beyond its name and role (the state a command left it in); empty
+    // for nothing. Set by the program; a screen reader is told of each change.
+    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(const std::string& description);
 
     // Gives the control the keyboard focus (the window must be shown).
     void SetFocus();
@@ -103,6 +107,7 @@ private:
     std::string name_;
     int line_ = 0;
     std::string accessibleName_;
+    std::string accessibleDescription_;
     TRect bounds_;
     bool visible_ = true;
     bool enabled_ = true;

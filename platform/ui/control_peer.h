@@ -37,4 +37,7 @@ public:
     // The name a screen reader gives the control where its caption or text does not name it (fields, pictures).
     // UTF-8; empty for none.
     virtual void SetAccessibleName(const std::string& name) = 0;
+    // What a screen reader tells of the control after its name and role (the lines a check left); UTF-8, empty for
+    // nothing. A backend without a screen reader's interface keeps the default.
+    virtual void SetAccessibleDescription(const std::string& /*description*/) { }
 };

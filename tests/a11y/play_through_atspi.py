@@ -335,8 +335,10 @@ def main():
     expect(seen("window:activate", APP_NAME) or wait_for("window:activate of the box",
         lambda: seen("window:activate", APP_NAME)), "no window:activate for the box")
     shown = marker_states(board)
-    expect(all(shown["VERDE"]) and not any(shown["VERMELHA"]) and all(shown["AZUL"]),
+    # The blue markers cover the green ones: only the colour on top is showing, once per ring position.
+    expect(not any(shown["VERDE"]) and not any(shown["VERMELHA"]) and all(shown["AZUL"]),
         f"markers after the typical game: {shown}")
+    expect(somar.description == "TODAS AS LINHAS SOMAM 15.", f"SOMAR after a win: description {somar.description!r}")
     if ok:
         dismiss_box(app, ok, "the typical game")
 
@@ -346,6 +348,8 @@ def main():
     shown = marker_states(board)
     expect(not any(shown["VERDE"]) and not any(shown["VERMELHA"]) and not any(shown["AZUL"]),
         f"markers after the reset: {shown}")
+    expect(wait_for("SOMAR's description to go with the reset", lambda: somar.description == ""),
+        f"SOMAR after the reset: {somar.description!r}")
 
     # A losing board: the total warning first, then the closing message; the lines through field 8 are wrong.
     set_fields(fields, ["2", "7", "6", "9", "1", "4", "3", "9"])
@@ -360,6 +364,15 @@ def main():
     expect(wrong == sorted([LINES[2], LINES[5], LINES[6]]), f"red markers name the lines {wrong}")
     expect(len(right) == 5 and not set(right) & set(wrong), f"green markers name the lines {right}")
     expect(not any(shown["AZUL"]), "blue markers after a losing board")
+    # What the check button and a field tell after their names: the lines' results, in the check's order.
+    expect(somar.description == "SOMAM 15: LINHA DE CIMA, LINHA DO MEIO, COLUNA DA ESQUERDA, COLUNA DO MEIO, "
+        "DIAGONAL DO CANTO INFERIOR ESQUERDO AO SUPERIOR DIREITO. NÃO SOMAM 15: LINHA DE BAIXO, COLUNA DA DIREITA, "
+        "DIAGONAL DO CANTO SUPERIOR ESQUERDO AO INFERIOR DIREITO.", f"SOMAR on a losing board: {somar.description!r}")
+    expect(fields[7].description == "LINHA DE BAIXO NÃO SOMA 15, COLUNA DA DIREITA NÃO SOMA 15, "
+        "DIAGONAL DO CANTO SUPERIOR ESQUERDO AO INFERIOR DIREITO NÃO SOMA 15.",
+        f"{FIELDS[7]} on a losing board: {fields[7].description!r}")
+    expect(fields[1].description == "LINHA DE CIMA SOMA 15, COLUNA DO MEIO SOMA 15.",
+        f"{FIELDS[1]} on a losing board: {fields[1].description!r}")
     if ok:
         dismiss_box(app, ok, "the losing board")
 

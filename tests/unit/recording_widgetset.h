@@ -68,6 +68,10 @@ public:
     }
     void SetFocus() override { log_.Add(name_ + " focus"); }
     void SetAccessibleName(const std::string& name) override { log_.Add(name_ + " accessible name " + name); }
+    void SetAccessibleDescription(const std::string& description) override
+    {
+        log_.Add(name_ + " accessible description " + description);
+    }
     const std::string& Name() const { return name_; }
     ControlEvents& Events() const { return events_; }
 

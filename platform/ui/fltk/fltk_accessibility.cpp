@@ -2,6 +2,7 @@
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>
+#include <FL/Fl_Group.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
@@ -204,12 +205,27 @@ AccessibleStates FltkAccessibleWidget::States()
     AccessibleStates states;
     Fl_Window* window = widget_.window();
     states.Visible = widget_.visible() != 0;
-    states.Showing = widget_.visible_r() != 0 && window && window->shown();
+    states.Showing = widget_.visible_r() != 0 && window && window->shown() && !Covered();
     states.Enabled = widget_.active_r() != 0;
     states.Focusable = role_ == AccessibleRole::PushButton || role_ == AccessibleRole::Entry;
     states.Focused = states.Focusable && Fl::focus() == &widget_;
     states.Editable = role_ == AccessibleRole::Entry;
     return states;
+}
+
+bool FltkAccessibleWidget::Covered() const
+{
+    // A picture under a visible picture of the same place and size (a marker under the blue one) is not seen.
+    Fl_Group* parent = widget_.parent();
+    if (role_ != AccessibleRole::Image || !parent)
+        return false;
+    for (int i = parent->find(widget_) + 1; i < parent->children(); ++i) {
+        Fl_Widget* above = parent->child(i);
+        if (above->visible() && above->x() == widget_.x() && above->y() == widget_.y() && above->w() == widget_.w()
+            && above->h() == widget_.h())
+            return true;
+    }
+    return false;
 }
 
 AccessibleBounds FltkAccessibleWidget::ScreenBounds()

@@ -83,6 +83,7 @@ public:
 
 private:
     static void PressFromLoop(void* self);
+    bool Covered() const;
     FltkAccessibility& accessibility_;
     AccessibleRole role_;
     Fl_Widget& widget_;

@@ -45,6 +45,19 @@ void FltkControlPeer::SetVisible(bool visible)
     form_.RedrawContent();
     if (accessible_)
         accessible_->Object().NotifyShowingChanged();
+    // A picture shown over another at the same place covers it: the one below is no longer showing, and shows
+    // again when the one above goes.
+    FltkClientArea& content = form_.Content();
+    for (int i = 0; i < content.children(); ++i) {
+        Fl_Widget* other = content.child(i);
+        if (other == widget_ || other->x() != widget_->x() || other->y() != widget_->y() || other->w() != widget_->w()
+            || other->h() != widget_->h())
+            continue;
+        auto* target = static_cast<FltkCallbackTarget*>(other->user_data());
+        auto* peer = dynamic_cast<FltkControlPeer*>(target);
+        if (peer && peer->Accessible())
+            peer->Accessible()->Object().NotifyStatesChanged();
+    }
 }
 
 void FltkControlPeer::SetEnabled(bool enabled)
@@ -68,11 +81,20 @@ void FltkControlPeer::SetAccessibleName(const std::string& name)
         accessible_->Object().SetName(name);
 }
 
+void FltkControlPeer::SetAccessibleDescription(const std::string& description)
+{
+    description_ = description;
+    if (accessible_)
+        accessible_->Object().SetDescription(description_);
+}
+
 FltkAccessibleWidget* FltkControlPeer::MakeAccessible(AccessibleRole role)
 {
     if (Widgets().Accessibility())
         accessible_ = std::make_unique<FltkAccessibleWidget>(
             *Widgets().Accessibility(), role, *widget_, form_.AccessibleParent());
+    if (accessible_ && !description_.empty())
+        accessible_->Object().SetDescription(description_);
     return accessible_.get();
 }
 

@@ -19,6 +19,7 @@ public:
     void SetEnabled(bool enabled) override;
     void SetFocus() override;
     void SetAccessibleName(const std::string& name) override;
+    void SetAccessibleDescription(const std::string& description) override;
 
     void OnCallback() override { }
     // Called by the widget when it receives the keyboard focus.
@@ -41,4 +42,5 @@ private:
     ControlEvents& events_;
     Fl_Widget* widget_;
     std::unique_ptr<FltkAccessibleWidget> accessible_;
+    std::string description_;
 };
