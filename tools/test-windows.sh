@@ -68,7 +68,7 @@ fi
 # application title) and info_help_window.sh (it measures the window manager's frame, which is not the frame the
 # program sizes the window for under Wine).
 bare=(typical_game.sh losing_board.sh digit_five.sh all_fives.sh empty_fields.sh reset_board.sh
-    escape_keeps_window.sh close_ends_program.sh)
+    escape_keeps_window.sh close_ends_program.sh command_line_box.sh)
 managed=(typical_game.sh losing_board.sh escape_keeps_window.sh close_ends_program.sh start_focus.sh
     info_about_window.sh info_close_board.sh)
 passed=0
