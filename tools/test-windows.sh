@@ -70,7 +70,7 @@ fi
 bare=(typical_game.sh losing_board.sh digit_five.sh all_fives.sh empty_fields.sh reset_board.sh
     escape_keeps_window.sh close_ends_program.sh command_line_box.sh)
 managed=(typical_game.sh losing_board.sh escape_keeps_window.sh close_ends_program.sh start_focus.sh
-    info_about_window.sh info_close_board.sh)
+    info_about_window.sh info_close_board.sh box_stays_above.sh)
 passed=0
 failed=()
 retried=()

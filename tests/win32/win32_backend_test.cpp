@@ -273,6 +273,8 @@ struct BoxSeen {
     std::wstring Text;
     bool AboutOnTop = true;
     bool BoardEnabled = true;
+    bool AboutEnabled = true;
+    HWND Owner = nullptr;
 };
 BoxSeen* CurrentBox = nullptr;
 
@@ -300,6 +302,8 @@ void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR timer, DWORD)
     EnumChildWindows(box, FindIconAndText, 0);
     CurrentBox->AboutOnTop = (GetWindowLongW(HandleOf(*Form3), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     CurrentBox->BoardEnabled = IsWindowEnabled(HandleOf(*Form1)) != 0;
+    CurrentBox->AboutEnabled = IsWindowEnabled(HandleOf(*Form3)) != 0;
+    CurrentBox->Owner = GetWindow(box, GW_OWNER);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
@@ -328,6 +332,7 @@ TEST_F(Win32Backend, TheBoxesAreModalTheErrorBoxHasTheStopIconAndTheAboutWindowG
     EXPECT_FALSE(message.HasIcon);
     EXPECT_FALSE(message.AboutOnTop);
     EXPECT_FALSE(message.BoardEnabled) << "the board takes no input while a box is open";
+    EXPECT_FALSE(message.AboutEnabled) << "nor does the about window";
 
     const BoxSeen error = ShowBoxAndLook(true, "Floating point overflow.");
     ASSERT_TRUE(error.Found);
@@ -337,7 +342,42 @@ TEST_F(Win32Backend, TheBoxesAreModalTheErrorBoxHasTheStopIconAndTheAboutWindowG
 
     EXPECT_NE(GetWindowLongW(HandleOf(*Form3), GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "raised again after the box";
     EXPECT_TRUE(IsWindowEnabled(HandleOf(*Form1)));
+    EXPECT_TRUE(IsWindowEnabled(HandleOf(*Form3)));
     Form3->Hide();
+    Settle();
+}
+
+// A box belongs to the program's active window, so that a click on that window cannot raise it over the box; with
+// no active window of the program, to the board.
+TEST_F(Win32Backend, ABoxIsOwnedByTheActiveWindowOrElseTheBoard)
+{
+    for (TForm* active : { static_cast<TForm*>(Form1), static_cast<TForm*>(Form3) }) {
+        if (active == Form3)
+            Form3->Show();
+        SetActiveWindow(HandleOf(*active));
+        Settle();
+        ASSERT_EQ(GetActiveWindow(), HandleOf(*active));
+        const BoxSeen message = ShowBoxAndLook(false, "VOCE EST\u00c1 USANDO N\u00daMEROS INCORRETOS OU REPETIDOS.");
+        ASSERT_TRUE(message.Found);
+        EXPECT_EQ(message.Owner, HandleOf(*active)) << "the box is not owned by the active window";
+        const BoxSeen error = ShowBoxAndLook(true, "Floating point overflow.");
+        ASSERT_TRUE(error.Found);
+        EXPECT_EQ(error.Owner, HandleOf(*active)) << "the error box is not owned by the active window";
+        EXPECT_TRUE(IsWindowEnabled(HandleOf(*Form1)));
+        EXPECT_TRUE(IsWindowEnabled(HandleOf(*Form3)));
+    }
+    Form3->Hide();
+    Settle();
+
+    // The program in the background: the board owns the box.
+    SetActiveWindow(nullptr);
+    Settle();
+    if (GetActiveWindow() == nullptr) {
+        const BoxSeen message = ShowBoxAndLook(false, "PARAB\u00c9NS VOC\u00ca ACABA DE GANHAR.");
+        ASSERT_TRUE(message.Found);
+        EXPECT_EQ(message.Owner, HandleOf(*Form1));
+    }
+    SetActiveWindow(HandleOf(*Form1));
     Settle();
 }
 

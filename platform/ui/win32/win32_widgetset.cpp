@@ -268,7 +268,7 @@ void Win32WidgetSet::ReportError(const char* message) noexcept
 {
     try {
         const std::wstring text = ToSystemText(message);
-        MessageBoxW(nullptr, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+        ShowOwnedMessageBox(*this, text, MB_OK | MB_ICONSTOP);
     } catch (...) {
         std::fprintf(stderr, "ktr-zelta: %s\n", message);
     }
