@@ -57,6 +57,7 @@ int main(int argc, char** argv)
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
+        NameAboutControls(*Form3);
         Form1->SetInfoWindows(*Form2, *Form3);
         Application->Run();
     } catch (const std::exception& error) {

@@ -1,5 +1,8 @@
 #include "info/unit3.h"
 
+#include "platform/rtl/string_table.h"
+#include "platform/rtl/sysutils.h"
+
 TForm3* Form3 = nullptr;
 
 const FormBindings& TForm3::Bindings() const
@@ -25,4 +28,11 @@ const FormBindings& TForm3::Bindings() const
         {},
     };
     return bindings;
+}
+
+void NameAboutControls(TForm3& about)
+{
+    if (!about.Image1)
+        throw Exception("The about window has no portrait before its description is read");
+    about.Image1->SetAccessibleName(LoadResString(StringId::SPortraitName));
 }

@@ -38,4 +38,7 @@ public:
     const FormBindings& Bindings() const override;
 };
 
+// Names the portrait for a screen reader (a text of the string table): no caption names a picture.
+void NameAboutControls(TForm3& about);
+
 extern TForm3* Form3;

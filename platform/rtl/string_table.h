@@ -6,6 +6,7 @@
 enum class StringId : int {
     SInvalidFloat = 65400, // the text-to-number conversion error
     SLanguage = 65401, // the language of the program's texts, as a language tag
+    SPortraitName = 65402, // what a screen reader calls the about window's portrait
     // What a screen reader calls the board's fields and markers: SFieldName1 + field number - 1; a marker is
     // SMarkerName with its colour (SMarkerRed, SMarkerGreen, SMarkerBlue) and its line (SLineName1 + line - 1).
     SFieldName1 = 65411,

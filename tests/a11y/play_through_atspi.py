@@ -307,6 +307,11 @@ def main():
         expect(pyatspi.STATE_SHOWING in states(part) or part.getRole() != pyatspi.ROLE_LABEL or not part.name,
             f"about window: {part.getRoleName()} {part.name!r} not showing")
     about.queryComponent()  # a window is a component too
+    # The portrait is named; the empty labels (spacers) are not there at all.
+    parts = children(about)
+    images = [p for p in parts if p.getRole() == pyatspi.ROLE_IMAGE]
+    expect([i.name for i in images] == ["RETRATO DO CRIADOR DO JOGO"], f"about window pictures {[i.name for i in images]}")
+    expect(len(labels) == 6 and all(label_texts), f"about window: {len(labels)} labels {label_texts}, expected 6")
 
     # Focus through the component interface, and the event a screen reader follows.
     fields[0].queryComponent().grabFocus()
