@@ -1,6 +1,6 @@
-// The web backend's pictures: each picture pixel drawn on a canvas over exactly the device pixels of one CSS pixel,
-// without smoothing, again whenever the device pixel ratio changes; the small patterns of the title-bar boxes, the
-// stop icon, and the program icon (in title bars and as the page's icon).
+// The web backend's pictures: each picture pixel written into a canvas over exactly the device pixels of one CSS
+// pixel, without smoothing, again whenever the device pixel ratio changes; the small patterns of the title-bar
+// boxes, the stop icon, and the program icon (in title bars and as the page's icon).
 
 (function (D) {
     'use strict';
@@ -63,34 +63,57 @@
         drawPicture(c);
     }
 
+    // Which picture pixel covers each device pixel along one axis: picture pixel i (placed at offset + i CSS
+    // pixels) covers the device pixels from round((offset + i) * scale) up to round((offset + i + 1) * scale); -1
+    // where none does.
+    function deviceMap(devicePixels, offset, count, scale) {
+        var map = new Int32Array(devicePixels).fill(-1);
+        for (var i = 0; i < count; ++i) {
+            var from = Math.max(0, Math.round((offset + i) * scale));
+            var to = Math.min(devicePixels, Math.round((offset + i + 1) * scale));
+            for (var d = from; d < to; ++d)
+                map[d] = i;
+        }
+        return map;
+    }
+
+    // The whole canvas is written at once (one putImageData), each device pixel from the picture pixel that covers
+    // it; the rest stays transparent.
     function drawPicture(c) {
         var canvas = c.element;
         var scale = window.devicePixelRatio || 1;
         canvas.width = Math.max(1, Math.round(c.width * scale));
         canvas.height = Math.max(1, Math.round(c.height * scale));
         var g = canvas.getContext('2d');
-        g.clearRect(0, 0, canvas.width, canvas.height);
-        if (!c.picture)
+        if (!c.picture) {
+            g.clearRect(0, 0, canvas.width, canvas.height);
             return;
+        }
         var p = c.picture;
         var left = c.centre ? Math.floor((c.width - p.width) / 2) : 0;
         var top = c.centre ? Math.floor((c.height - p.height) / 2) : 0;
-        var image = g.createImageData(p.width, p.height);
-        for (var i = 0, j = 0; i < p.width * p.height; ++i, j += 3) {
-            image.data[i * 4] = p.rgb[j];
-            image.data[i * 4 + 1] = p.rgb[j + 1];
-            image.data[i * 4 + 2] = p.rgb[j + 2];
-            image.data[i * 4 + 3] = 255;
-        }
-        for (var y = 0; y < p.height; ++y) {
-            var y0 = Math.round((top + y) * scale), y1 = Math.round((top + y + 1) * scale);
-            for (var x = 0; x < p.width; ++x) {
-                var x0 = Math.round((left + x) * scale), x1 = Math.round((left + x + 1) * scale);
-                var k = (y * p.width + x) * 4;
-                g.fillStyle = 'rgb(' + image.data[k] + ',' + image.data[k + 1] + ',' + image.data[k + 2] + ')';
-                g.fillRect(x0, y0, x1 - x0, y1 - y0);
+        var columns = deviceMap(canvas.width, left, p.width, scale);
+        var rows = deviceMap(canvas.height, top, p.height, scale);
+        var image = g.createImageData(canvas.width, canvas.height);
+        var data = image.data;
+        for (var y = 0, k = 0; y < canvas.height; ++y) {
+            var row = rows[y];
+            if (row < 0) {
+                k += canvas.width * 4;
+                continue;
+            }
+            for (var x = 0; x < canvas.width; ++x, k += 4) {
+                var column = columns[x];
+                if (column < 0)
+                    continue;
+                var j = (row * p.width + column) * 3;
+                data[k] = p.rgb[j];
+                data[k + 1] = p.rgb[j + 1];
+                data[k + 2] = p.rgb[j + 2];
+                data[k + 3] = 255;
             }
         }
+        g.putImageData(image, 0, 0);
     }
 
     function drawPattern(canvas, rows, colours) {
