@@ -384,4 +384,23 @@ for (const scale of [1, 2]) {
     };
 }
 
+// The decimal separators the page knows without asking the number format are those the browser's number formats
+// write, language by language.
+Scenarios.decimal_separators_as_the_browser_writes_them = {
+    run: async (game) => {
+        const table = require('fs').readFileSync(
+            require('path').join(__dirname, '../../platform/rtl/decimal_separator_web.js'), 'utf8');
+        const differences = await game.page.evaluate(`(() => { ${table}
+            return Object.keys(ZeltaDecimalSeparators).filter((language) =>
+                ZeltaDecimalSeparators[language] !== zeltaNumberFormatDecimalSeparator(language))
+                .map((language) => language + ': ' + ZeltaDecimalSeparators[language] + ' instead of '
+                    + zeltaNumberFormatDecimalSeparator(language)); })()`);
+        assert.deepEqual(differences, [], 'the table against the browser\'s number formats');
+        assert.equal(await game.page.evaluate(`(() => { ${table} return zeltaDecimalSeparator('pt-BR') === 44
+            && zeltaDecimalSeparator('EN-us') === 46 && zeltaDecimalSeparator('hi-IN') === 46
+            && zeltaDecimalSeparator('de-LI') === 46 && zeltaDecimalSeparator('x') === 46; })()`), true,
+            'the separators of a language in the table, in other capitals, and of languages the table lacks');
+    },
+};
+
 module.exports = { Scenarios };
