@@ -16,7 +16,8 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" \
     --target zelta-startup-probe zelta-check-latency-probe ktr-zelta zelta-check-timing >/dev/null
 cmake --preset web-bench >/dev/null
-cmake --build --preset web-bench --parallel "$(nproc)" --target ktr-zelta zelta_web_page zelta-check-timing >/dev/null
+cmake --build --preset web-bench --parallel "$(nproc)" \
+    --target ktr-zelta zelta_web_page zelta-check-timing zelta_web_reference_pages >/dev/null
 
 printf '\n=== Linux (FLTK on Xvfb)\n'
 tools/with-xvfb.sh bench/startup/measure.sh "$runs" "$PWD/build-bench/bench/startup/zelta-startup-probe" \
@@ -26,7 +27,7 @@ printf 'check latency, Enter on SOMAR until the closing message (median of %s): 
 tools/with-xvfb.sh build-bench/bench/web/zelta-check-latency-probe "$runs" -- "$PWD/build-bench/app/ktr-zelta"
 
 printf '\n=== Web (WebAssembly in headless chromium)\n'
-NODE_PATH=/usr/share/nodejs node bench/web/measure_page.js build-web-bench/app "$runs"
+NODE_PATH=/usr/share/nodejs node bench/web/measure_page.js build-web-bench/app build-web-bench/bench/web/pages "$runs"
 node build-web-bench/bench/web/zelta-check-timing.js
 printf 'ktr-zelta.wasm %s bytes, ktr-zelta.js %s bytes, gzip -9 of the .wasm %s bytes\n' \
     "$(stat -c %s build-web-bench/app/ktr-zelta.wasm)" "$(stat -c %s build-web-bench/app/ktr-zelta.js)" \

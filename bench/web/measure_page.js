@@ -1,7 +1,9 @@
 'use strict';
-// node measure_page.js WEB_FOLDER [RUNS]: the web build's start-up and check latency in headless chromium, as a
-// player meets them. Start-up: from the start of the page's navigation (the browser's cache off, so every run
-// fetches and compiles ktr-zelta.wasm) until the frame after the board window was shown has been painted. Check
+// node measure_page.js WEB_FOLDER REFERENCE_FOLDER [RUNS]: the web build's start-up and check latency in headless
+// chromium, as a player meets them. Start-up: from the start of the page's navigation (the browser's cache off, so
+// every run fetches and compiles ktr-zelta.wasm) until the frame after the board window was shown has been painted;
+// beside it, in the same rounds, the same for the reference pages of REFERENCE_FOLDER (a WebAssembly program of the
+// same compiler and flags drawing one canvas and a button; a static page of eight fields and four buttons). Check
 // latency: from the Enter key on "SOMAR" (the key event's time) until the frame with the closing message has been
 // painted, on the typical board. Prints medians; asserts nothing.
 const path = require('path');
@@ -17,9 +19,12 @@ function Median(values) {
 
 async function Main() {
     const folder = path.resolve(process.argv[2]);
-    const runs = Number(process.argv[3] || 11);
+    const references = path.resolve(process.argv[3]);
+    const runs = Number(process.argv[4] || 11);
     const server = await Serve(folder);
+    const referenceServer = await Serve(references);
     const url = `http://127.0.0.1:${server.address().port}/`;
+    const referenceUrl = `http://127.0.0.1:${referenceServer.address().port}/`;
     const browser = await Browser.launch({ lang: 'en-US' });
     try {
         const page = await browser.newPage(1);
@@ -27,13 +32,27 @@ async function Main() {
         await page.session.send('Network.setCacheDisabled', { cacheDisabled: true });
         const game = new BoardPage(page, url);
         const painted = [];
+        const emscriptenPainted = [];
+        const staticPainted = [];
         const checks = [];
+        const reference = async (name) => {
+            await page.goto(referenceUrl + name);
+            await page.waitFor('window.zeltaReference', `the reference page ${name}`, 20000);
+            return page.evaluate('window.zeltaReference.painted');
+        };
+        // Round by round, the three pages one after another, so that they share the machine's load alike.
         for (let run = 0; run <= runs; ++run) {
             await game.open();
             const time = await page.evaluate('window.zeltaPage.module.zeltaDesktop.timings.firstWindowPainted');
-            if (run > 0) // the first run warms the browser up
+            const emscripten = await reference('reference.html');
+            const plain = await reference('static.html');
+            if (run > 0) { // the first round warms the browser up
                 painted.push(time);
+                emscriptenPainted.push(emscripten);
+                staticPainted.push(plain);
+            }
         }
+        await game.open();
         await page.evaluate(`window.enterTimes = []; document.addEventListener('keydown', (e) => {
             if (e.key === 'Enter') window.enterTimes.push(e.timeStamp); }, true), 1`);
         await game.typeFields(['2', '7', '6', '9', '1', '4', '3', '8']);
@@ -51,13 +70,19 @@ async function Main() {
         const { keys, boxes } = JSON.parse(times);
         for (let run = 1; run <= runs; ++run)
             checks.push({ shown: boxes[run].shown - keys[2 * run], painted: boxes[run].painted - keys[2 * run] });
-        console.log(`web_startup_painted_ms ${Median(painted).toFixed(1)} (median of ${runs}, min `
-            + `${Math.min(...painted).toFixed(1)}, max ${Math.max(...painted).toFixed(1)})`);
+        const figure = (name, times) => console.log(`${name} ${Median(times).toFixed(1)} (median of ${runs}, min `
+            + `${Math.min(...times).toFixed(1)}, max ${Math.max(...times).toFixed(1)})`);
+        figure('web_startup_painted_ms', painted);
+        figure('reference_emscripten_canvas_button_painted_ms', emscriptenPainted);
+        figure('reference_static_fields_buttons_painted_ms', staticPainted);
+        console.log(`web_startup_to_emscripten_reference ${(Median(painted) / Median(emscriptenPainted)).toFixed(2)}`
+            + `x, to_static_reference ${(Median(painted) / Median(staticPainted)).toFixed(2)}x`);
         console.log(`web_check_box_shown_ms ${Median(checks.map((c) => c.shown)).toFixed(2)} (median of ${runs})`);
         console.log(`web_check_box_painted_ms ${Median(checks.map((c) => c.painted)).toFixed(2)} (median of ${runs})`);
     } finally {
         await browser.close();
         server.close();
+        referenceServer.close();
     }
 }
 
