@@ -19,7 +19,7 @@ function(zelta_web_program target)
   zelta_web_page_program(${target} createZeltaGame)
   target_link_options(${target} PRIVATE
     -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IMPORTS=[zelta_web_wait_event]
-    -sINCOMING_MODULE_JS_API=[zeltaScreen,onProgramEnded,print,printErr,onAbort,locateFile])
+    -sINCOMING_MODULE_JS_API=[zeltaScreen,onProgramEnded,print,printErr,onAbort,locateFile,instantiateWasm])
 endfunction()
 
 # zelta_node_test_program(<target>): a test program run by node (the test's emulator): one .js file with the .wasm

@@ -110,13 +110,15 @@
         s.width = width + 'px';
         s.height = height + 'px';
         if (c.kind === 'image')
-            D.drawPicture(c);
+            D.resizePicture(c);
     }
 
     function setVisible(id, visible) {
         var c = D.objects[id];
         c.visible = visible;
         c.element.style.visibility = visible ? '' : 'hidden';
+        if (visible && c.kind === 'image')
+            D.showPicture(c);
         if (!visible && document.activeElement === c.element)
             c.form.root.focus({ preventScroll: true });
     }

@@ -282,6 +282,7 @@
         var form = D.objects[id];
         form.shown = true;
         form.root.style.display = '';
+        D.showPicturesOf(form);
         raise(form);
         D.placeOnScreen(form);
         D.activate(form, true);

@@ -33,13 +33,26 @@
         g.drawImage(source, 0, 0, canvas.width, canvas.height);
     }
 
-    // The program icon: in the title bars that show one, and as the page's own icon (the largest image).
+    // The program icon: in the title bars that show one, and as the page's own icon (the largest image), made once
+    // after the next frame (encoding it costs more than the start-up should wait for).
+    var pageIconPending = false;
+
     function setApplicationIcon(images) {
         D.icons = images;
         D.objects.forEach(function (o) {
             if (o && o.kind === 'form')
                 D.drawTitleIcon(o);
         });
+        if (pageIconPending)
+            return;
+        pageIconPending = true;
+        D.afterPaint(function () {
+            pageIconPending = false;
+            setPageIcon();
+        });
+    }
+
+    function setPageIcon() {
         var largest = iconOfSize(256);
         if (!largest)
             return;
@@ -77,16 +90,93 @@
         return map;
     }
 
-    // The whole canvas is written at once (one putImageData), each device pixel from the picture pixel that covers
-    // it; the rest stays transparent.
-    function drawPicture(c) {
+    // The canvas at the device pixels of the control's size; true when it changed (which also cleared it).
+    function sizeCanvas(c) {
         var canvas = c.element;
         var scale = window.devicePixelRatio || 1;
-        canvas.width = Math.max(1, Math.round(c.width * scale));
-        canvas.height = Math.max(1, Math.round(c.height * scale));
-        var g = canvas.getContext('2d');
+        var width = Math.max(1, Math.round(c.width * scale)), height = Math.max(1, Math.round(c.height * scale));
+        if (canvas.width === width && canvas.height === height)
+            return false;
+        canvas.width = width;
+        canvas.height = height;
+        return true;
+    }
+
+    // A new size: a canvas with a picture is drawn again (before the next frame).
+    function resizePicture(c) {
+        if (c.pending || c.picture)
+            drawPicture(c);
+        else
+            sizeCanvas(c);
+    }
+
+    // A picture shown, or the window of pictures: those that changed while hidden and have not been drawn since are
+    // drawn before the next frame.
+    function showPicture(c) {
+        if (c.pending)
+            drawBeforeNextFrame();
+    }
+
+    function showPicturesOf(form) {
+        form.controls.forEach(function (c) {
+            if (c.kind === 'image')
+                showPicture(c);
+        });
+    }
+
+    // Pictures are drawn when the page is about to paint its next frame, once each however often the program set
+    // them, and only those shown then (in a shown window); the hidden ones after that frame, when the page is idle,
+    // so that neither the start-up nor showing them later waits for them (most of the board's markers start hidden,
+    // and so do the windows other than the board).
+    var framePending = false, idlePending = false;
+
+    function drawBeforeNextFrame() {
+        if (framePending)
+            return;
+        framePending = true;
+        requestAnimationFrame(function () {
+            framePending = false;
+            D.pictures.forEach(function (c) {
+                if (c.pending && c.visible && c.form.shown)
+                    drawPicture(c, true);
+            });
+            if (D.pictures.some(function (c) { return c.pending; }))
+                drawWhenIdle();
+        });
+    }
+
+    function drawWhenIdle() {
+        if (idlePending)
+            return;
+        idlePending = true;
+        D.afterPaint(function () {
+            var idle = window.requestIdleCallback || function (callback) { setTimeout(callback, 0); };
+            idle(function () {
+                idlePending = false;
+                D.pictures.forEach(function (c) {
+                    if (c.pending)
+                        drawPicture(c, true);
+                });
+            });
+        });
+    }
+
+    // The whole canvas is written at once (one putImageData), each device pixel from the picture pixel that covers
+    // it; the rest stays transparent. A canvas without a picture needs no drawing context: resizing clears it. Unless
+    // now is asked for, the picture is drawn before the next frame (above).
+    function drawPicture(c, now) {
+        c.pending = !now;
+        if (c.pending) {
+            drawBeforeNextFrame();
+            return;
+        }
+        var canvas = c.element;
+        var scale = window.devicePixelRatio || 1;
+        var resized = sizeCanvas(c);
         if (!c.picture) {
-            g.clearRect(0, 0, canvas.width, canvas.height);
+            if (!resized && c.drawn)
+                canvas.width = canvas.width; // clears it
+            c.drawn = false;
             return;
         }
         var p = c.picture;
@@ -94,7 +184,7 @@
         var top = c.centre ? Math.floor((c.height - p.height) / 2) : 0;
         var columns = deviceMap(canvas.width, left, p.width, scale);
         var rows = deviceMap(canvas.height, top, p.height, scale);
-        var image = g.createImageData(canvas.width, canvas.height);
+        var image = new ImageData(canvas.width, canvas.height);
         var data = image.data;
         for (var y = 0, k = 0; y < canvas.height; ++y) {
             var row = rows[y];
@@ -113,7 +203,10 @@
                 data[k + 3] = 255;
             }
         }
-        g.putImageData(image, 0, 0);
+        canvas.getContext('2d').putImageData(image, 0, 0);
+        c.drawn = true;
+        c.drawnWidth = c.width;
+        c.drawnHeight = c.height;
     }
 
     function drawPattern(canvas, rows, colours) {
@@ -123,17 +216,20 @@
         canvas.style.height = height + 'px';
         canvas.width = Math.round(width * scale);
         canvas.height = Math.round(height * scale);
-        var g = canvas.getContext('2d');
-        rows.forEach(function (row, y) {
-            Array.from(row).forEach(function (ch, x) {
-                var rgb = colours[ch];
+        var columns = deviceMap(canvas.width, 0, width, scale);
+        var lines = deviceMap(canvas.height, 0, height, scale);
+        var image = new ImageData(canvas.width, canvas.height);
+        for (var y = 0, k = 0; y < canvas.height; ++y)
+            for (var x = 0; x < canvas.width; ++x, k += 4) {
+                var rgb = colours[rows[lines[y]][columns[x]]];
                 if (!rgb)
-                    return;
-                g.fillStyle = 'rgb(' + rgb.join(',') + ')';
-                var x0 = Math.round(x * scale), y0 = Math.round(y * scale);
-                g.fillRect(x0, y0, Math.round((x + 1) * scale) - x0, Math.round((y + 1) * scale) - y0);
-            });
-        });
+                    continue;
+                image.data[k] = rgb[0];
+                image.data[k + 1] = rgb[1];
+                image.data[k + 2] = rgb[2];
+                image.data[k + 3] = 255;
+            }
+        canvas.getContext('2d').putImageData(image, 0, 0);
         canvas.zeltaPattern = { rows: rows, colours: colours };
     }
 
@@ -166,7 +262,7 @@
     }
 
     function redrawPictures() {
-        D.pictures.forEach(drawPicture);
+        D.pictures.forEach(function (c) { drawPicture(c, true); });
         document.querySelectorAll('canvas.zw-closeglyph').forEach(function (canvas) {
             drawPattern(canvas, canvas.zeltaPattern.rows, canvas.zeltaPattern.colours);
         });
@@ -204,6 +300,9 @@
     D.setApplicationIcon = setApplicationIcon;
     D.setPicture = setPicture;
     D.drawPicture = drawPicture;
+    D.resizePicture = resizePicture;
+    D.showPicture = showPicture;
+    D.showPicturesOf = showPicturesOf;
     D.drawPattern = drawPattern;
     D.drawStopIcon = drawStopIcon;
     D.redrawPictures = redrawPictures;

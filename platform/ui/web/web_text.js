@@ -24,8 +24,18 @@
 
     // The line height of a font: its ascent and its descent, each rounded up to whole pixels, as the desktop's font
     // rasteriser rounds them (Liberation Sans at 11 pixels: 10 + 3). The browser rounds the metrics it reports, so
-    // they are read at a hundred times the size.
+    // they are read at a hundred times the size; once for each font (the page's fonts are loaded before the program
+    // starts and do not change).
+    var textHeights = {};
+
     function textHeight(name, height, bold) {
+        var key = name + '/' + height + '/' + (bold ? 'bold' : '');
+        if (!(key in textHeights))
+            textHeights[key] = measureTextHeight(name, height, bold);
+        return textHeights[key];
+    }
+
+    function measureTextHeight(name, height, bold) {
         var c = context();
         c.font = cssFont(name, height * 100, bold);
         var m = c.measureText('Ág');

@@ -1,6 +1,6 @@
 'use strict';
-// Starts the game on the page once its fonts are loaded (the windows are measured with them), shows that the game
-// has ended when the board window is closed, and starts it again on request: a new instance of the program, with
+// Starts the game on the page: its program is fetched and compiled while the fonts load, and runs once both are
+// ready (the windows are measured with the fonts); shows that the game has ended when the board window is closed, and starts it again on request: a new instance of the program, with
 // an empty board, as a new run on the desktop. There is one game at a time: "INICIAR NOVAMENTE" starts one only
 // while no game runs or starts, however often it is pressed, and the page lets go of an ended game's instance so
 // that the browser can free it (zeltaPage.instances keeps weak references for the tests to count the live ones).
@@ -23,6 +23,33 @@
     function reportError(text) {
         pageTimings.errors.push(text);
         console.error(text);
+    }
+
+    // The program's module, compiled once while the page's fonts load (index.html preloads ktr-zelta.wasm; a new
+    // game instantiates the same module again), handed to the runtime once both are ready.
+    var program = null;
+
+    function compiledProgram() {
+        if (!program) {
+            var response = fetch('ktr-zelta.wasm', { credentials: 'same-origin' });
+            program = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
+                : response.then(function (r) { return r.arrayBuffer(); }).then(WebAssembly.compile);
+            program.catch(function () { program = null; });
+        }
+        return program;
+    }
+
+    function instantiateWhenFontsReady(imports, receiveInstance) {
+        Promise.all([compiledProgram(), fontsReady()]).then(function (results) {
+            return WebAssembly.instantiate(results[0], imports).then(function (instance) {
+                receiveInstance(instance, results[0]);
+            });
+        }).catch(function (error) {
+            pageTimings.running = false;
+            startAgain.disabled = false;
+            reportError('ktr-zelta: the program could not be loaded: ' + error);
+        });
+        return {};
     }
 
     function programEnded(thisRun, exitCode) {
@@ -51,9 +78,10 @@
         pageTimings.ended = false;
         pageTimings.runs += 1;
         pageTimings.started = performance.now();
-        fontsReady().then(function () {
+        Promise.resolve().then(function () {
             return createZeltaGame({
                 zeltaScreen: screen,
+                instantiateWasm: instantiateWhenFontsReady,
                 onProgramEnded: function (exitCode) { programEnded(thisRun, exitCode); },
                 printErr: reportError,
             });
