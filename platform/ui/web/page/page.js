@@ -1,9 +1,10 @@
 'use strict';
 // Starts the game on the page: its program is fetched and compiled while the fonts load, and runs once both are
-// ready (the windows are measured with the fonts); shows that the game has ended when the board window is closed, and starts it again on request: a new instance of the program, with
-// an empty board, as a new run on the desktop. There is one game at a time: "INICIAR NOVAMENTE" starts one only
-// while no game runs or starts, however often it is pressed, and the page lets go of an ended game's instance so
-// that the browser can free it (zeltaPage.instances keeps weak references for the tests to count the live ones).
+// ready (the windows are measured with the fonts); shows that the game has ended when the board window is closed,
+// and starts it again on request: a new instance of the program, with an empty board, as a new run on the desktop.
+// There is one game at a time: "INICIAR NOVAMENTE" starts one only while no game runs or starts, however often it
+// is pressed, and the page lets go of an ended game's instance so that the browser can free it (zeltaPage.instances
+// keeps weak references for the tests to count the live ones).
 (function () {
     var screen = document.getElementById('screen');
     var ended = document.getElementById('ended');
