@@ -1,5 +1,5 @@
 # The web build's programs (cmake/toolchain-wasm32-emscripten.cmake sets the compiler, the exceptions, node as the
-# tests' emulator): every program runs its event loop with Asyncify, so that a modal box waits for the page without
+# tests' emulator): the game runs its event loop with Asyncify, so that a modal box waits for the page without
 # leaving the stack.
 if(NOT ZELTA_WEB_TOOLCHAIN)
   message(FATAL_ERROR "The web build is configured with cmake/toolchain-wasm32-emscripten.cmake: cmake --preset web "
@@ -13,13 +13,36 @@ function(zelta_web_page_program target factory)
     -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=${factory} -sEXIT_RUNTIME=0)
 endfunction()
 
-# zelta_web_program(<target>): the game for a web page, a module factory createZeltaGame() in <target>.js beside
-# <target>.wasm, started by the page (platform/ui/web/page/).
-function(zelta_web_program target)
+# binaryen's disassembler (a dependency of Debian's emscripten), for tools/web/blocking_paths.js.
+find_program(ZELTA_WASM_DIS NAMES wasm-dis REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+
+# zelta_web_blocking_list(<target> <list>): <target>, linked from the game's sources and libraries without Asyncify
+# and with its function names (in callgraph/, not beside the page), gives <list>: the functions that can be on the
+# stack while the event loop waits (tools/web/blocking_paths.js reads its call graph). A target <target>-list makes
+# it.
+function(zelta_web_blocking_list target list)
+  zelta_web_page_program(${target} createZeltaCallGraph)
+  target_link_options(${target} PRIVATE -sASYNCIFY=0 --profiling-funcs)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/callgraph)
+  add_custom_command(OUTPUT ${list}
+    COMMAND ${CMAKE_COMMAND} -E env WASM_DIS=${ZELTA_WASM_DIS}
+      ${ZELTA_NODE} ${PROJECT_SOURCE_DIR}/tools/web/blocking_paths.js
+      ${CMAKE_CURRENT_BINARY_DIR}/callgraph/${target}.wasm ${list}
+    DEPENDS ${target} ${PROJECT_SOURCE_DIR}/tools/web/blocking_paths.js VERBATIM)
+  add_custom_target(${target}-list DEPENDS ${list})
+endfunction()
+
+# zelta_web_program(<target> <list> <list target>): the game for a web page, a module factory createZeltaGame() in
+# <target>.js beside <target>.wasm, started by the page (platform/ui/web/page/). Asyncify instruments the functions
+# of <list> only (made by <list target>, zelta_web_blocking_list), those on the paths where the event loop waits;
+# the rest run as compiled.
+function(zelta_web_program target list list_target)
   zelta_web_page_program(${target} createZeltaGame)
   target_link_options(${target} PRIVATE
-    -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IMPORTS=[zelta_web_wait_event]
+    -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IMPORTS=[zelta_web_wait_event] -sASYNCIFY_ONLY=@${list}
     -sINCOMING_MODULE_JS_API=[zeltaScreen,onProgramEnded,print,printErr,onAbort,locateFile,instantiateWasm])
+  add_dependencies(${target} ${list_target})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
 endfunction()
 
 # zelta_node_test_program(<target>): a test program run by node (the test's emulator): one .js file with the .wasm
