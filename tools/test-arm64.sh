@@ -55,12 +55,15 @@ if [[ ! -x "$probe" ]]; then
     echo "FAIL: no window probe at $probe (built by the Linux tests), so the arm64 end-to-end scenarios cannot run" >&2
     exit 1
 fi
-for scenario in typical_game.sh comma_square.sh; do
+# "check_case.sh comma_square" plays that case of the table of checks (tests/support/check_cases.txt).
+for scenario in typical_game.sh "check_case.sh comma_square"; do
+    read -r -a arguments <<<"$scenario"
+    name=${arguments[-1]%.sh}
     for wm in "" --wm; do
-        echo "--- e2e ${scenario%.sh}${wm:+.wm} (arm64 under qemu)"
+        echo "--- e2e $name${wm:+.wm} (arm64 under qemu)"
         ZELTA_PROGRAM="$root/tools/arm64-run.sh $program" ZELTA_PROBE="$probe" ZELTA_REQUIRE_BOX_TEXT=1 \
-            ZELTA_E2E_ARTIFACTS="$root/$build/e2e-artifacts/${scenario%.sh}${wm:+.wm}" \
-            tools/with-xvfb.sh $wm "tests/e2e/$scenario"
+            ZELTA_E2E_ARTIFACTS="$root/$build/e2e-artifacts/$name${wm:+.wm}" \
+            tools/with-xvfb.sh $wm "tests/e2e/${arguments[0]}" "${arguments[@]:1}"
     done
 done
 

@@ -67,9 +67,10 @@ fi
 # after a click into it), window_names.sh (Wine names the X icon after the window's own caption, never after the
 # application title) and info_help_window.sh (it measures the window manager's frame, which is not the frame the
 # program sizes the window for under Wine).
-bare=(typical_game.sh losing_board.sh digit_five.sh all_fives.sh empty_fields.sh reset_board.sh
-    escape_keeps_window.sh close_ends_program.sh command_line_box.sh)
-managed=(typical_game.sh losing_board.sh escape_keeps_window.sh close_ends_program.sh start_focus.sh
+# "check_case.sh NAME" plays a case of the table of checks (tests/support/check_cases.txt).
+bare=(typical_game.sh "check_case.sh losing_board" "check_case.sh digit_five" "check_case.sh all_fives"
+    "check_case.sh empty_fields" reset_board.sh escape_keeps_window.sh close_ends_program.sh command_line_box.sh)
+managed=(typical_game.sh "check_case.sh losing_board" escape_keeps_window.sh close_ends_program.sh start_focus.sh
     info_about_window.sh info_close_board.sh box_stays_above.sh)
 passed=0
 failed=()
@@ -77,12 +78,14 @@ retried=()
 # Wine's message box, laid out and then resized while the window manager maps it, was seen once in a few runs
 # with the size of its first layout: a scenario that fails is run once more, and both runs stay in the log.
 run_scenario() {
-    local script=$1 wm=$2 name=${1%.sh}${2:+.wm} try
+    local script=$1 wm=$2 name try arguments
+    read -r -a arguments <<<"$script"
+    name=${arguments[-1]%.sh}${wm:+.wm}
     for try in 1 2; do
         wineserver -k >/dev/null 2>&1 || true
         if ZELTA_PROGRAM="$root/tools/wine-run.sh $root/$program" ZELTA_PROGRAM_STOP="wineserver -k" \
             ZELTA_PROBE="$probe" ZELTA_E2E_ARTIFACTS="$root/$build/e2e-artifacts/$name.$try" \
-            tools/with-xvfb.sh $wm "tests/e2e/$script"; then
+            tools/with-xvfb.sh $wm "tests/e2e/${arguments[0]}" "${arguments[@]:1}"; then
             passed=$((passed + 1))
             [[ $try -eq 1 ]] || retried+=("e2e.$name")
             return

@@ -7,8 +7,7 @@ grid_edge=(10 30 60 90 110)
 # Ring positions 0 to 15, clockwise from the top-left corner: grid column and row.
 ring_column=(0 1 2 3 4 4 4 4 4 3 2 1 0 0 0 0)
 ring_row=(0 0 0 0 0 1 2 3 4 4 4 4 4 3 2 1)
-# Lines 1 to 8 (index 0 to 7): the fields they add ("c" is the centre, 5) and their two ends on the ring.
-line_fields=("1 2 3" "4 c 5" "6 7 8" "1 4 6" "2 c 7" "3 5 8" "1 c 8" "6 c 3")
+# Lines 1 to 8 (index 0 to 7): their two ends on the ring (the soak's invariant: both ends alike).
 line_ends=("5 15" "6 14" "7 13" "1 11" "2 10" "3 9" "0 8" "4 12")
 # Fields 1 to 8 (index 0 to 7): grid column and row of their cells, 21 x 19 pixels each.
 field_column=(1 2 3 1 3 1 2 3)
@@ -109,31 +108,7 @@ expect_ring() {
     expect_pixels "$window" "$what (ring: ${layers[*]})" "${expected[@]}"
 }
 
-# The layers a check leaves on the ring for the eight whole numbers given (fields 1 to 8): each line's two ends
-# green when it sums to 15, red otherwise; blue everywhere when all eight lines do.
-ring_after_check() {
-    local values=("$@") layers=() wins=0 line sum field ends end
-    for line in "${!line_fields[@]}"; do
-        sum=0
-        for field in ${line_fields[$line]}; do
-            if [[ $field == c ]]; then
-                sum=$((sum + 5))
-            else
-                sum=$((sum + values[field - 1]))
-            fi
-        done
-        read -r -a ends <<<"${line_ends[$line]}"
-        for end in "${ends[@]}"; do
-            if [[ $sum -eq 15 ]]; then layers[end]=green; else layers[end]=red; fi
-        done
-        [[ $sum -eq 15 ]] && wins=$((wins + 1))
-    done
-    if [[ $wins -eq 8 ]]; then
-        for end in $(seq 0 15); do layers[end]=blue; done
-    fi
-    echo "${layers[@]}"
-}
-
+# The ring as it is at start-up: no marker.
 ring_clear() { echo none none none none none none none none none none none none none none none none; }
 
 # The board window is painted: the silver background and the exact centre plate.

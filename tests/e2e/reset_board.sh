@@ -12,7 +12,7 @@ values=(2 7 6 9 1 4 3 8)
 fill_fields "${values[@]}"
 click "$board" $somar_x $somar_y
 dismiss_box "$(wait_box)" Return force
-read -r -a won <<<"$(ring_after_check "${values[@]}")"
+won=(blue blue blue blue blue blue blue blue blue blue blue blue blue blue blue blue)
 read -r -a empty_ring <<<"$(ring_clear)"
 expect_ring "$board" "after the won check" "${won[@]}"
 

@@ -19,7 +19,7 @@ box=$(wait_box)
 expect_box_kind "$box" message "the closing message"
 expect_box_text "$box" "PARABÉNS VOCÊ ACABA DE GANHAR." "the closing message"
 move_box_aside "$box"
-read -r -a won <<<"$(ring_after_check "${values[@]}")"
+won=(blue blue blue blue blue blue blue blue blue blue blue blue blue blue blue blue)
 expect_ring "$board" "behind the closing message" "${won[@]}"
 
 # The message box is modal: a click on "REINICIAR" does nothing while it is open.

@@ -12,12 +12,6 @@ const GridEdges = [10, 30, 60, 90, 110];
 // The ring, clockwise from the top-left corner: grid column and row of each position.
 const Ring = [[0, 0], [1, 0], [2, 0], [3, 0], [4, 0], [4, 1], [4, 2], [4, 3], [4, 4], [3, 4], [2, 4], [1, 4], [0, 4],
     [0, 3], [0, 2], [0, 1]];
-// The eight lines in the check's order: fields added (0 is the centre, 5) and the two ring ends.
-const Lines = [
-    { fields: [1, 2, 3], ends: [5, 15] }, { fields: [4, 0, 5], ends: [6, 14] }, { fields: [6, 7, 8], ends: [7, 13] },
-    { fields: [1, 4, 6], ends: [1, 11] }, { fields: [2, 0, 7], ends: [2, 10] }, { fields: [3, 5, 8], ends: [3, 9] },
-    { fields: [1, 0, 8], ends: [0, 8] }, { fields: [6, 0, 3], ends: [4, 12] },
-];
 // The field controls' cells (column, row).
 const FieldCells = [[1, 1], [2, 1], [3, 1], [1, 2], [3, 2], [1, 3], [2, 3], [3, 3]];
 
@@ -162,24 +156,6 @@ function SameColour(a, b) {
     return a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
 }
 
-// The markers a board shows after a check of the given field texts (whole numbers): the line's colour at both of
-// its ends, blue everywhere when all eight lines are right. Fields holding 5 are evaluated as 0.
-function RingAfterCheck(values, blueBefore = false) {
-    const numbers = values.map((v) => (Number(v) === 5 ? 0 : Number(v)));
-    const ring = new Array(16).fill('none');
-    let right = 0;
-    for (const line of Lines) {
-        const sum = line.fields.reduce((total, field) => total + (field === 0 ? 5 : numbers[field - 1]), 0);
-        const colour = sum === 15 ? 'green' : 'red';
-        right += sum === 15 ? 1 : 0;
-        for (const end of line.ends)
-            ring[end] = colour;
-    }
-    if (right === 8 || blueBefore)
-        ring.fill('blue');
-    return ring;
-}
-
 // Compares a picture map with the screenshot at a client point of a window: every picture pixel must cover its
 // device pixels exactly (scale x scale of them) in the expected colour.
 function ComparePicture(shot, scale, origin, map, colours) {
@@ -203,5 +179,5 @@ function ComparePicture(shot, scale, origin, map, colours) {
 
 module.exports = {
     BoardPage, BoardCaption, HelpCaption, BoxCaption, GridEdges, Ring, FieldCells, BallMap, CentreMap, Fill, Silver,
-    RingAfterCheck, ComparePicture,
+    ComparePicture,
 };

@@ -2,14 +2,13 @@
 // The end-to-end scenarios of the web build: the page in headless chromium, played with real key and mouse events,
 // judged by what the page shows (windows, boxes, fields) and by the pixels of its screenshots.
 const assert = require('assert/strict');
+const fs = require('fs');
+const path = require('path');
 const {
-    BoardCaption, HelpCaption, BoxCaption, GridEdges, Ring, BallMap, CentreMap, Fill, Silver, RingAfterCheck,
-    ComparePicture,
+    BoardCaption, HelpCaption, BoxCaption, GridEdges, Ring, BallMap, CentreMap, Fill, Silver, ComparePicture,
 } = require('./board_page');
 
 const Won = 'PARABÉNS VOCÊ ACABA DE GANHAR.';
-const Lost = 'NÃO FOI DESTA VEZ. TENTE NOVAMENTE.';
-const TotalWarning = 'VOCE ESTÁ USANDO NÚMEROS INCORRETOS OU REPETIDOS.';
 const ConversionError = 'ALGUM CAMPO ESTÁ VAZIO - PARA MAIORES DETALHES SOBRE O JOGO CLIQUE NO BOTÃO AJUDA.';
 const Typical = ['2', '7', '6', '9', '1', '4', '3', '8'];
 const Clear = new Array(16).fill('none');
@@ -45,32 +44,31 @@ async function CheckFromField8(game) {
     await game.page.press('Enter');
 }
 
-// The checks whose boxes come one after another: the field texts typed with Tab from "SOMAR", the boxes in their
-// order (text, whether it is the error box), the fields and markers afterwards.
-const CheckCases = [
-    { name: 'losing_board', values: ['2', '7', '6', '9', '1', '4', '3', '9'],
-        boxes: [[TotalWarning, false], [Lost, false]], fields: ['2', '7', '6', '9', '1', '4', '3', '9'],
-        ring: RingAfterCheck(['2', '7', '6', '9', '1', '4', '3', '9']) },
-    { name: 'digit_five', values: ['2', '7', '5', '9', '1', '4', '3', '8'],
-        boxes: [[TotalWarning, false], ['NÃO UTILIZE O NÚMERO 5 (3º CAMPO).', false], [Lost, false]],
-        fields: ['2', '7', '0', '9', '1', '4', '3', '8'],
-        ring: RingAfterCheck(['2', '7', '5', '9', '1', '4', '3', '8']) },
-    { name: 'all_fives', values: new Array(8).fill('5'),
-        boxes: [...[1, 2, 3, 4, 5, 6, 7, 8].map((field) => [`NÃO UTILIZE O NÚMERO 5 (${field}º CAMPO).`, false]),
-            [Lost, false]],
-        fields: new Array(8).fill('0'), ring: new Array(16).fill('red') },
-    { name: 'empty_fields', values: Empty, boxes: [[ConversionError, true]], fields: Empty, ring: Clear },
-    { name: 'letters_are_capitals', values: ['a', '7', '6', '9', '1', '4', '3', '8'], boxes: [[ConversionError, true]],
-        fields: ['A', '7', '6', '9', '1', '4', '3', '8'], ring: Clear },
-    // In extended precision the left column misses 15 by 2^-50 and the right one passes it by as much.
-    { name: 'comma_square', lang: 'pt-BR', values: ['4,1', '6,7', '4,2', '5,1', '4,9', '5,8', '3,3', '5,9'],
-        boxes: [[Lost, false]], fields: ['4,1', '6,7', '4,2', '5,1', '4,9', '5,8', '3,3', '5,9'],
-        ring: ['green', 'red', 'green', 'red', 'green', 'green', 'green', 'green', 'green', 'red', 'green', 'red',
-            'green', 'green', 'green', 'green'] },
-    { name: 'comma_under_english', lang: 'en-US', values: ['4,1', '6,7', '4,2', '5,1', '4,9', '5,8', '3,3', '5,9'],
-        boxes: [[ConversionError, true]], fields: ['4,1', '6,7', '4,2', '5,1', '4,9', '5,8', '3,3', '5,9'],
-        ring: Clear },
-];
+// The checks of the table tests/support/check_cases.txt, which the desktop scenarios play too: the field texts
+// typed with Tab from "SOMAR", the boxes in their order (text, whether it is the error box), the fields and markers
+// afterwards.
+function ReadCheckCases() {
+    const file = path.join(__dirname, '..', 'support', 'check_cases.txt');
+    const texts = (column) => column.split(' ').map((text) => (text === '-' ? '' : text));
+    return fs.readFileSync(file, 'utf8').split('\n').filter((line) => line && !line.startsWith('#')).map((line) => {
+        const columns = line.split(' | ');
+        if (columns.length !== 6)
+            throw new Error(`${file}: ${columns.length} columns, not 6, in: ${line}`);
+        const [name, lang, typed, boxes, fields, ring] = columns;
+        return {
+            name, lang: lang === '-' ? undefined : lang, values: texts(typed), fields: texts(fields),
+            boxes: boxes.split(' ; ').map((box) => {
+                const kind = box.slice(0, box.indexOf(':'));
+                if (kind !== 'message' && kind !== 'error')
+                    throw new Error(`${file}: a box of ${name} is neither message: nor error: (${box})`);
+                return [box.slice(kind.length + 1), kind === 'error'];
+            }),
+            ring: ring.split(' '),
+        };
+    });
+}
+const CheckCases = ReadCheckCases();
+const CheckCase = (name) => CheckCases.find((c) => c.name === name);
 
 async function RunCheckCase(game, testCase) {
     await game.typeFields(testCase.values);
@@ -190,7 +188,7 @@ Scenarios.language_change = {
         assert.equal(await game.page.evaluate('navigator.language'), 'pt-BR', 'the language after the change');
         // The browser fires languagechange when its user changes the language; the override does not.
         await game.page.evaluate(`window.dispatchEvent(new Event('languagechange')), 1`);
-        await RunCheckCase(game, CheckCases.find((c) => c.name === 'comma_square'));
+        await RunCheckCase(game, CheckCase('comma_square'));
     },
 };
 
@@ -376,10 +374,11 @@ for (const scale of [1, 2]) {
                     { X: [0, 0, 0], '.': [0xff, 0xff, 0xff] }), [], 'the centre plate');
             };
             assert.equal(await game.page.evaluate('devicePixelRatio'), scale, 'the device pixel ratio');
-            await check(['2', '7', '6', '9', '1', '4', '3', '9'], Lost);
-            await judge(RingAfterCheck(['2', '7', '6', '9', '1', '4', '3', '9']));
-            await check(Typical, Won);
-            await judge(new Array(16).fill('blue'));
+            for (const name of ['losing_board', 'won_board']) {
+                const testCase = CheckCase(name);
+                await check(testCase.values, testCase.boxes[testCase.boxes.length - 1][0]);
+                await judge(testCase.ring);
+            }
         },
     };
 }
