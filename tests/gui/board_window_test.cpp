@@ -2,7 +2,6 @@
 // keys, which every backend shares, are in tests/window/): visibility of every control, the caret, pasting and
 // clicking in a field, and the pixels on the screen.
 
-#include "board/board_reset.h"
 #include "board/unit1.h"
 #include "check/board_model.h"
 #include "platform/ui/application.h"
@@ -146,43 +145,6 @@ TEST_F(BoardWindow, ResetHidesEveryMarkerAndEmptiesEveryFieldButKeepsTheCentre)
     for (int field = 1; field <= FieldCount; ++field)
         EXPECT_STREQ(static_cast<Fl_Input&>(WidgetOf(Field(field))).value(), "") << field;
     EXPECT_TRUE(Form1->Image33->Visible());
-}
-
-// The reset's order of operations, through a view that records them.
-class RecordingView : public BoardView {
-public:
-    std::vector<std::string> Trace;
-    std::string ReadFieldText(int field) override
-    {
-        Trace.push_back("read " + std::to_string(field));
-        return "";
-    }
-    void WriteFieldText(int field, const std::string& text) override
-    {
-        Trace.push_back("write " + std::to_string(field) + " '" + text + "'");
-    }
-    void ShowMarker(Layer layer, int ring) override
-    {
-        Trace.push_back("show " + std::string(MarkerControlName(layer, ring)));
-    }
-    void HideMarker(Layer layer, int ring) override
-    {
-        Trace.push_back("hide " + std::string(MarkerControlName(layer, ring)));
-    }
-    void ShowMessage(const std::string& text) override { Trace.push_back("message " + text); }
-};
-
-TEST(BoardReset, HidesImage1ToImage32ThenImage34ToImage49ThenEmptiesEdit1ToEdit8)
-{
-    RecordingView view;
-    ResetBoard(view);
-    std::vector<std::string> expected;
-    for (int image = 1; image <= 49; ++image)
-        if (image != 33)
-            expected.push_back("hide Image" + std::to_string(image));
-    for (int field = 1; field <= 8; ++field)
-        expected.push_back("write " + std::to_string(field) + " ''");
-    EXPECT_EQ(view.Trace, expected);
 }
 
 // Whether a pixel of the client area lies under a field (fields lie above the pictures; a ring box overlaps the

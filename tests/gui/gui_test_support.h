@@ -2,6 +2,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/widgetset.h"
+#include "tests/support/fltk_key_events.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,8 +11,8 @@ class Fl_Widget;
 class TApplication;
 class Fl_Window;
 
-// Helpers of the window tests: the FLTK widgets behind the components, keys sent through FLTK's event dispatch,
-// pixels read back from the screen.
+// Helpers of the window tests: the FLTK widgets behind the components, keys sent through FLTK's event dispatch
+// (tests/support/fltk_key_events.h), pixels read back from the screen.
 
 Fl_Widget& WidgetOf(TControl& control);
 Fl_Window& WindowOf(TForm& form);
@@ -21,11 +22,6 @@ void ShowAndPaint(TForm& form);
 // Handles pending events and repaints.
 void Settle();
 
-// Sends a key press to the window with the focus, as FLTK dispatches one from the X server: first to the focused
-// widget, then its parents, then as a shortcut. text is what the key types (UTF-8).
-void PressKey(Fl_Window& window, int keysym, const std::string& text = "", int state = 0);
-// Types each character of a UTF-8 text as one key press.
-void TypeText(Fl_Window& window, const std::string& text);
 // Puts the text on FLTK's paste path into the focused widget (what Ctrl+V or a middle click delivers).
 void PasteText(Fl_Window& window, const std::string& text);
 

@@ -3,6 +3,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/fltk/fltk_test_access.h"
 #include "platform/ui/form.h"
+#include "tests/support/fltk_key_events.h"
 #include "tests/support/window_probe.h"
 
 #include <FL/Fl.H>
@@ -84,21 +85,10 @@ void Settle()
         Application->ProcessMessages();
 }
 
-// A key press as FLTK dispatches one that comes from the X server: to the focused widget, then its parents, then as
-// a shortcut.
+// A key press through the FLTK tests' one key path (tests/support/fltk_key_events.h).
 void SendKey(TForm& form, int keysym, const std::string& text, int state)
 {
-    static std::string buffer;
-    buffer = text;
-    Fl::e_keysym = keysym;
-    Fl::e_original_keysym = keysym;
-    Fl::e_state = state;
-    Fl::e_text = buffer.data();
-    Fl::e_length = static_cast<int>(buffer.size());
-    Fl::e_is_click = 0;
-    Fl::handle(FL_KEYBOARD, &FltkWindowOf(form.Peer()));
-    Fl::e_state = 0;
-    Settle();
+    PressKey(FltkWindowOf(form.Peer()), keysym, text, state);
 }
 
 Fl_Input_& InputOf(TControl& control)
@@ -160,15 +150,7 @@ void PressKey(TForm& form, ProbeKey key)
 
 void TypeText(TForm& form, const std::string& text)
 {
-    const char* p = text.c_str();
-    const char* end = p + text.size();
-    while (p < end) {
-        int length = 0;
-        unsigned code = fl_utf8decode(p, end, &length);
-        // A character's key: Latin-1 ones have their own keysym, others the X server's Unicode keysym.
-        SendKey(form, static_cast<int>(code < 0x100 ? code : 0x1000000 + code), std::string(p, length), 0);
-        p += length;
-    }
+    TypeText(FltkWindowOf(form.Peer()), text);
 }
 
 std::string ControlText(TControl& control)
