@@ -45,15 +45,19 @@ if [[ "$resources" != "24,group icon,icon,rcdata,stringtable,version," ]]; then
     exit 1
 fi
 
-# The unit tests without a display; then the backend's window tests on a private X server. A wineserver belongs
-# to the display of the first program that opened one, so it is ended between the two (and after the build, whose
-# test discovery ran programs). Wine itself was seen to die at a program's exit, after the test had passed, once
-# in a few thousand runs under full load: a test that fails is run once more, and both runs stay in the log.
+# The unit tests without a display; then the backend's window tests on a private X server; then the board at two
+# densities, each on an X server of its own (win32.board_density.*). A wineserver belongs to the display of the
+# first program that opened one, so it is ended between the three (and after the build, whose test discovery ran
+# programs): the board at 96 dpi, in this prefix, found no window on its X server while the unit tests' wineserver
+# still ran. Wine itself was seen to die at a program's exit, after the test had passed, once in a few thousand
+# runs under full load: a test that fails is run once more, and both runs stay in the log.
 wineserver -k >/dev/null 2>&1 || true
 env -u DISPLAY ctest --test-dir "$build" --output-on-failure --timeout 300 --parallel "$jobs" --repeat until-pass:2 \
-    -E '^(win32_backend_tests|window_tests)$'
+    -E '^(win32_backend_tests|window_tests|win32\.board_density\..*)$'
 wineserver -k >/dev/null 2>&1 || true
 tools/with-xvfb.sh ctest --test-dir "$build" --output-on-failure --timeout 300 -R '^(win32_backend_tests|window_tests)$'
+wineserver -k >/dev/null 2>&1 || true
+ctest --test-dir "$build" --output-on-failure --timeout 300 -R '^win32\.board_density\.'
 wineserver -k >/dev/null 2>&1 || true
 
 if [[ ! -x "$probe" ]]; then
