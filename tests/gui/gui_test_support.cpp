@@ -5,6 +5,9 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 Fl_Widget& WidgetOf(TControl& control)
@@ -63,4 +66,26 @@ void ApplicationEnvironment::SetUp()
 void ApplicationEnvironment::TearDown()
 {
     delete application_;
+}
+
+Deadline::Deadline(std::string what, double seconds)
+{
+    watch_ = std::thread([this, what = std::move(what), seconds] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (ended_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return done_; }))
+            return;
+        std::fprintf(stderr, "FAIL: still waiting after %g s for %s\n", seconds, what.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    });
+}
+
+Deadline::~Deadline()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_ = true;
+    }
+    ended_.notify_one();
+    watch_.join();
 }

@@ -4,8 +4,11 @@
 #include "platform/ui/widgetset.h"
 #include "tests/support/fltk_key_events.h"
 
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
+#include <thread>
 
 class Fl_Widget;
 class TApplication;
@@ -24,6 +27,22 @@ void Settle();
 
 // Puts the text on FLTK's paste path into the focused widget (what Ctrl+V or a middle click delivers).
 void PasteText(Fl_Window& window, const std::string& text);
+
+// Ends the test program, saying what it waited for, when the scope is still open after the seconds given: a wait
+// that would never end (a loop blocked on the X server) fails the run instead of stalling it until ctest's limit.
+class Deadline {
+public:
+    explicit Deadline(std::string what, double seconds = 60);
+    ~Deadline();
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread watch_;
+};
 
 // The pixel at (x, y) of a captured image, as 0xRRGGBB.
 unsigned PixelAt(const RgbImage& image, int x, int y);

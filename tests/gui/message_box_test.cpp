@@ -60,11 +60,11 @@ Seen WhileOpen(const std::function<void()>& open, const std::function<void(Fl_Wi
             // A point of the stop icon's red disc, off its white cross.
             fl_read_image(pixel, 12 + 16, 12 + 5, 1, 1);
             seen.IconPixel = (unsigned(pixel[0]) << 16) | (unsigned(pixel[1]) << 8) | pixel[2];
+            // Dismissed from this timer callback, with no other timer pending: the box's loop ends by itself.
             dismissal(*box);
-            // FLTK runs timeouts before it waits for the server: one more turn lets the box's loop see it closed.
-            Fl::add_timeout(0.01, [](void*) {});
         }
     };
+    Deadline deadline("the box to open and then close again");
     Fl::add_timeout(0.0, Poll::Run);
     open();
     return seen;

@@ -3,6 +3,7 @@
 #include "platform/ui/fltk/fltk_button.h"
 #include "platform/ui/fltk/fltk_classic.h"
 #include "platform/ui/fltk/fltk_label.h"
+#include "platform/ui/fltk/fltk_loop_wake.h"
 #include "platform/ui/fltk/fltk_window_hints.h"
 
 #include <FL/Fl.H>
@@ -167,6 +168,10 @@ FltkMessageBox::~FltkMessageBox()
 
 void FltkMessageBox::Run()
 {
+    // The control that had the focus gets it back when the box goes, as the system's box gives it back: a key typed
+    // ahead of the box then reaches that control as soon as the box has taken its own, with no window manager to
+    // move the focus about.
+    Fl_Widget_Tracker previousFocus(Fl::focus());
     window_->show();
     SetWindowBoxes(fl_display, fl_xid(window_), DialogBoxes, Widgets().Atoms());
     XFlush(fl_display);
@@ -180,9 +185,18 @@ void FltkMessageBox::Run()
     }
     while (window_->shown() && !Widgets().QuitRequested())
         Fl::wait(1e20);
+    // A request to end the program is left pending for the program's own loop.
+    if (Widgets().QuitRequested())
+        return;
+    FltkLoopWake::Clear();
+    Fl_Widget* previous = previousFocus.widget();
+    // FLTK has already moved it to the first control of the window that took the box's keys, if any.
+    if (previous && previous != Fl::focus() && previous->window() && previous->window()->shown())
+        previous->take_focus();
 }
 
 void FltkMessageBox::OnCallback()
 {
     window_->hide();
+    FltkLoopWake::Request();
 }

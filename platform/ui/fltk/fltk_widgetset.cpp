@@ -5,6 +5,7 @@
 #include "platform/ui/fltk/fltk_form.h"
 #include "platform/ui/fltk/fltk_image.h"
 #include "platform/ui/fltk/fltk_label.h"
+#include "platform/ui/fltk/fltk_loop_wake.h"
 #include "platform/ui/fltk/fltk_memo.h"
 #include "platform/ui/fltk/fltk_message_box.h"
 
@@ -260,11 +261,13 @@ void FltkWidgetSet::Run()
     quit_ = false;
     while (!quit_)
         Fl::wait(1e20);
+    FltkLoopWake::Clear();
 }
 
 void FltkWidgetSet::Quit()
 {
     quit_ = true;
+    FltkLoopWake::Request();
 }
 
 void FltkWidgetSet::ProcessMessages()
