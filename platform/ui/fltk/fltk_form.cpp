@@ -71,7 +71,9 @@ int FltkClientArea::handle(int event)
     if (event == FL_KEYBOARD && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)) {
         std::optional<TNavigationKey> key = NavigationKeyOf(Fl::event_key());
         if (key) {
-            bool used = false;
+            // A key whose handler raised an error was used all the same (the error box stood for what it did):
+            // passed on, FLTK would take an Enter for a move to the next control.
+            bool used = true;
             FormEvents& events = peer_.Events();
             bool shift = Fl::event_state(FL_SHIFT) != 0;
             peer_.Widgets().Dispatch([&] { used = events.KeyPressed(*key, shift); });
