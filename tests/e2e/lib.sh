@@ -20,6 +20,9 @@
 #   ZELTA_PROGRAM="tools/wine-run.sh build-windows-test/app/ktr-zelta.exe" \
 #   ZELTA_PROBE=build-test/tests/e2e/zelta-window-probe tools/with-xvfb.sh --wm tests/e2e/typical_game.sh
 set -euo pipefail
+# A step that fails inside $(...) ends the scenario there too, instead of going on with an empty answer (an empty
+# window id makes xwininfo wait for a click, for ever).
+shopt -s inherit_errexit
 
 board_title=${ZELTA_BOARD_TITLE:-KTR - ZELTA GAME}
 box_title=${ZELTA_BOX_TITLE:-KTR - GAME ZELTA}
