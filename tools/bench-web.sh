@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The web build beside the Linux build, in one run: the start-up until the board window is painted (Linux: the
 # start-up benchmark's probe on a private Xvfb; web: page navigation in headless chromium until the frame with the
-# board has been painted), the check's cost in the program (the same timing loop, natively and in WebAssembly
+# board has been painted, round by round beside a WebAssembly page of the same compiler and flags drawing one canvas
+# and a button and a static page of eight fields and four buttons), the check's cost in the program (the same timing loop, natively and in WebAssembly
 # under node), the check's latency as a player meets it (Enter on "SOMAR" until the closing message is painted:
-# XTest keys on Xvfb, the DevTools protocol's keys in chromium), and the sizes.
+# XTest keys on Xvfb, the DevTools protocol's keys in chromium), a paste of 1 MB into a field beside a plain field of
+# the page, and the sizes.
 # It prints figures and asserts nothing.
 #   tools/bench-web.sh [RUNS]     (11 runs unless given; build-bench/ and build-web-bench/ are Release builds)
 set -euo pipefail
@@ -29,6 +31,8 @@ tools/with-xvfb.sh build-bench/bench/web/zelta-check-latency-probe "$runs" -- "$
 printf '\n=== Web (WebAssembly in headless chromium)\n'
 NODE_PATH=/usr/share/nodejs node bench/web/measure_page.js build-web-bench/app build-web-bench/bench/web/pages "$runs"
 node build-web-bench/bench/web/zelta-check-timing.js
-printf 'ktr-zelta.wasm %s bytes, ktr-zelta.js %s bytes, gzip -9 of the .wasm %s bytes\n' \
-    "$(stat -c %s build-web-bench/app/ktr-zelta.wasm)" "$(stat -c %s build-web-bench/app/ktr-zelta.js)" \
-    "$(gzip -9c build-web-bench/app/ktr-zelta.wasm | wc -c)"
+# Beside the .wasm of the build that instrumented every function with Asyncify: 484,340 bytes.
+printf 'ktr-zelta.wasm %s bytes (484,340 with Asyncify on every function), ktr-zelta.js %s bytes, ' \
+    "$(stat -c %s build-web-bench/app/ktr-zelta.wasm)" "$(stat -c %s build-web-bench/app/ktr-zelta.js)"
+printf 'gzip -9 of the .wasm %s bytes\n' "$(gzip -9c build-web-bench/app/ktr-zelta.wasm | wc -c)"
+

@@ -5,11 +5,36 @@
 // beside it, in the same rounds, the same for the reference pages of REFERENCE_FOLDER (a WebAssembly program of the
 // same compiler and flags drawing one canvas and a button; a static page of eight fields and four buttons). Check
 // latency: from the Enter key on "SOMAR" (the key event's time) until the frame with the closing message has been
-// painted, on the typical board. Prints medians; asserts nothing.
+// painted, on the typical board. Paste: about 1 MB of mixed text inserted into field 1 (whose text is in capitals)
+// until the page is idle again, beside the same into a plain field in the same font. Prints medians; asserts
+// nothing.
 const path = require('path');
 const { Browser } = require('../../tests/web/devtools_driver');
 const { Serve } = require('../../tools/serve-web');
 const { BoardPage } = require('../../tests/web/board_page');
+
+// About a megabyte (UTF-8) of mixed text: Latin with accents, letters without a single capital, other scripts,
+// characters beyond 16 bits.
+function MixedText(bytes) {
+    const pieces = ['abc xyz ', 'ÁÉÍçãõ ', 'straße µ ', 'Привет ', 'ελληνικά ', '日本語の文 ', '한국어 ', '😀🎲 ', 'ﬁ ǅ ',
+        '123,45 '];
+    let text = '';
+    for (let i = 0, size = 0; size < bytes; ++i) {
+        text += pieces[i % pieces.length];
+        size += Buffer.byteLength(pieces[i % pieces.length]);
+    }
+    return text;
+}
+
+// Milliseconds from inserting the text at the focus (as a paste inserts it) until the frame after it was painted
+// and the page was idle again (the program has taken its event).
+async function PasteTime(page, text) {
+    const started = Date.now();
+    await page.insertText(text);
+    await page.evaluate('new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)))');
+    await page.evaluate('new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)))');
+    return Date.now() - started;
+}
 
 function Median(values) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -79,6 +104,27 @@ async function Main() {
             + `x, to_static_reference ${(Median(painted) / Median(staticPainted)).toFixed(2)}x`);
         console.log(`web_check_box_shown_ms ${Median(checks.map((c) => c.shown)).toFixed(2)} (median of ${runs})`);
         console.log(`web_check_box_painted_ms ${Median(checks.map((c) => c.painted)).toFixed(2)} (median of ${runs})`);
+
+        // A paste of about 1 MB into field 1 (in capitals) beside the same paste into a plain field of the page in
+        // the same font, a fresh page for each.
+        const text = MixedText(1 << 20);
+        const pasteRuns = Math.min(runs, 3);
+        const plainTimes = [];
+        const fieldTimes = [];
+        for (let run = 0; run < pasteRuns; ++run) {
+            await game.open();
+            await page.evaluate(`(() => { const plain = document.createElement('input');
+                plain.style.cssText = 'position: fixed; left: 0; bottom: 0; width: 60px; font: 11px ZeltaSans';
+                document.body.appendChild(plain); plain.focus(); return 1; })()`);
+            plainTimes.push(await PasteTime(page, text));
+            await game.open();
+            await page.evaluate(`document.querySelector('input.zw-edit').focus(), 1`);
+            await game.settle();
+            fieldTimes.push(await PasteTime(page, text));
+        }
+        console.log(`web_paste_1MB_plain_field_ms ${Median(plainTimes)} (median of ${pasteRuns})`);
+        console.log(`web_paste_1MB_game_field_ms ${Median(fieldTimes)} (median of ${pasteRuns}, `
+            + `${(Median(fieldTimes) / Median(plainTimes)).toFixed(2)}x the plain field)`);
     } finally {
         await browser.close();
         server.close();

@@ -402,4 +402,46 @@ Scenarios.decimal_separators_as_the_browser_writes_them = {
     },
 };
 
+// A long paste of mixed text (lines, scripts, letters without a single capital, characters beyond 16 bits) arrives in
+// capitals as a whole, through the clipboard and as inserted text: field 1 holds what a plain field given the same
+// paste holds, each letter in capitals; the caret after it.
+Scenarios.long_paste_arrives_in_capitals = {
+    run: async (game) => {
+        const pieces = ['abc xyz\n', 'ÁÉÍçãõ ', 'straße µ ', 'Привет ', 'ελληνικά ', '日本語 ', '😀🎲 ', 'ﬁ ǅ ', '12,5\r\n'];
+        let text = '';
+        for (let i = 0; text.length < 200000; ++i)
+            text += pieces[i % pieces.length];
+        const capitals = (value) => Array.from(value).map((c) => {
+            const u = c.toUpperCase();
+            return Array.from(u).length === 1 && u.toLowerCase() === c ? u : c;
+        }).join('');
+        await game.page.browser.grantClipboard(new URL(game.url).origin);
+        // The same paste into a plain field of the page first: how the browser takes a text into one line.
+        await game.page.evaluate(`(() => { const plain = document.createElement('input');
+            plain.id = 'plain-field'; document.body.appendChild(plain); plain.focus();
+            return navigator.clipboard.writeText(${JSON.stringify(text)}).then(() => 1); })()`);
+        await game.page.pressWithControl('v');
+        await game.page.waitFor(`document.getElementById('plain-field').value.length > 1000`, 'the plain paste');
+        const plain = await game.page.evaluate(`(() => { const plain = document.getElementById('plain-field');
+            const value = plain.value; plain.remove(); return value; })()`);
+        // Tab comes back into the board (to "SOMAR"), and the next one reaches field 1.
+        for (let tab = 0; tab < 2 && (await game.state()).focused !== 'field 1'; ++tab) {
+            await game.page.press('Tab');
+            await game.settle();
+        }
+        assert.equal((await game.state()).focused, 'field 1', 'the focus after Tab');
+        await game.page.pressWithControl('v');
+        await game.page.waitFor(`document.querySelector('input.zw-edit').value.length > 1000`, 'the paste');
+        await game.settle();
+        let state = await game.state();
+        assert.ok(state.fields[0] === capitals(plain), 'field 1 after the paste holds the plain paste in capitals');
+        assert.deepEqual(state.selection, [plain.length, plain.length], 'the caret after the paste');
+        // Inserted as an input method commits it, after what is there.
+        await game.page.insertText('ação ß');
+        await game.settle();
+        state = await game.state();
+        assert.ok(state.fields[0] === capitals(plain) + 'AÇÃO ß', 'field 1 after the insertion');
+    },
+};
+
 module.exports = { Scenarios };

@@ -52,9 +52,10 @@
             e.spellcheck = false;
             e.autocomplete = 'off';
             e.setAttribute('autocapitalize', 'off');
+            D.watchCapitals(control, e);
             e.addEventListener('input', function () {
                 if (control.upperCase)
-                    upperCaseValue(e);
+                    D.capitalsAfterInput(control, e);
                 D.post(D.EventType.TextChanged, id, [], e.value);
             });
             e.addEventListener('blur', function () { D.markFocus(form); });
@@ -81,21 +82,6 @@
         control.element = e;
         form.client.appendChild(e);
         return id;
-    }
-
-    // Letters typed or pasted become capitals, one character for one: a letter without a single capital (ß, µ)
-    // stays as it is. The caret stays where it was.
-    function upperCaseValue(input) {
-        var value = input.value;
-        var upper = Array.from(value).map(function (c) {
-            var u = c.toUpperCase();
-            return Array.from(u).length === 1 && u.toLowerCase() === c ? u : c;
-        }).join('');
-        if (upper === value)
-            return;
-        var start = input.selectionStart, end = input.selectionEnd;
-        input.value = upper;
-        input.setSelectionRange(start, end);
     }
 
     function setBounds(id, left, top, width, height) {
@@ -219,7 +205,6 @@
 
     D.controlOf = controlOf;
     D.createControl = createControl;
-    D.upperCaseValue = upperCaseValue;
     D.setBounds = setBounds;
     D.setVisible = setVisible;
     D.setEnabled = setEnabled;
