@@ -6,7 +6,8 @@
 #   tools/install-deps.sh package what building the Debian package needs
 #   tools/install-deps.sh arm64   what the 64-bit ARM cross build, its package and its tests under qemu-user need
 #                                 (adds the arm64 architecture)
-#   tools/install-deps.sh web     what the web build (emscripten) and its tests in headless chromium need
+#   tools/install-deps.sh web     what the web build (emscripten) and its tests in headless chromium need, and the
+#                                 tests' npm packages (tests/web/package-lock.json) into tests/web/node_modules
 set -euo pipefail
 
 build_packages=(cmake make g++ pkg-config libfltk1.3-dev libfontconfig-dev libxft-dev libxcursor-dev libxinerama-dev fonts-liberation fonts-wine
@@ -58,7 +59,26 @@ missing=()
 for package in "${wanted[@]}"; do
     installed "$package" || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+root=$(cd "$(dirname "$0")/.." && pwd)
+# The web tests' npm packages (axe-core, the accessibility checker), exactly as tests/web/package-lock.json pins them
+# with their integrity, into tests/web/node_modules; again only when the pinned version is not there.
+install_web_test_packages() {
+    local folder="$root/tests/web" wanted have
+    wanted=$(node -p "require('$folder/package.json').devDependencies['axe-core']")
+    have=$(node -p "try { require('$folder/node_modules/axe-core/package.json').version } catch (e) { '' }")
+    [[ "$have" == "$wanted" ]] && return 0
+    if ! command -v npm >/dev/null; then
+        echo "npm (which comes with the machine's Node.js) is missing: the web tests' packages cannot be installed" >&2
+        exit 1
+    fi
+    echo "Installing the web tests' npm packages into tests/web/node_modules (axe-core $wanted)"
+    npm ci --prefix "$folder" --no-audit --no-fund --ignore-scripts --loglevel=error
+}
+
+if [[ ${#missing[@]} -eq 0 ]]; then
+    [[ "$1" == web ]] && install_web_test_packages
+    exit 0
+fi
 
 echo "Installing: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
@@ -81,3 +101,5 @@ fi
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends \
     "${missing[@]}"
+[[ "$1" == web ]] && install_web_test_packages
+exit 0

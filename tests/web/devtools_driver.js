@@ -237,11 +237,26 @@ class Page {
         return usedSize;
     }
 
-    // The page's accessibility tree as chromium gives it to assistive technologies (the nodes that are not
-    // ignored): [{ role, name, properties, node }].
+    // The page's accessibility tree as chromium gives it to assistive technologies, in reading order (depth first)
+    // and without the nodes it ignores: [{ role, name, modal, depth }].
     async accessibilityTree() {
         const { nodes } = await this.session.send('Accessibility.getFullAXTree');
-        return nodes;
+        const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+        const root = nodes.find((n) => !n.parentId) || nodes[0];
+        const ordered = [];
+        const walk = (node, depth) => {
+            const shown = !node.ignored;
+            if (shown) {
+                const modal = (node.properties || []).find((p) => p.name === 'modal');
+                ordered.push({ role: node.role ? node.role.value : '', name: node.name ? node.name.value : '',
+                    modal: !!(modal && modal.value.value), depth });
+            }
+            for (const id of node.childIds || [])
+                if (byId.has(id))
+                    walk(byId.get(id), shown ? depth + 1 : depth);
+        };
+        walk(root, 0);
+        return ordered;
     }
 
     // Resizes the page's viewport (a window resize on a desktop, a rotation on a phone).

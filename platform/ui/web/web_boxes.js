@@ -46,7 +46,7 @@
         form.box = box;
         box.form = form;
         form.root.classList.add('zw-box');
-        form.root.setAttribute('role', error ? 'alertdialog' : 'dialog');
+        form.root.setAttribute('role', 'alertdialog');
         form.root.setAttribute('aria-modal', 'true');
         D.setCaption(formId, title);
         D.setBorder(formId, false, true, false, false, false);
@@ -55,6 +55,7 @@
         D.centreOnScreen(formId);
         if (error) {
             var icon = D.element('canvas', 'zw-stopicon', form.client);
+            icon.setAttribute('aria-hidden', 'true');
             icon.style.left = Margin + 'px';
             icon.style.top = Margin + 'px';
             D.drawStopIcon(icon);

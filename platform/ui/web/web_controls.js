@@ -77,11 +77,66 @@
         }
         e.dataset.zeltaControl = String(id);
         if (kind === 'button' || kind === 'edit' || kind === 'memo')
-            e.tabIndex = -1; // the program's form walks the tab order (formKey)
+            // In the page's tab order, so that a screen reader and the page's own Tab find them; inside a window
+            // the program's form walks its tab order (formKey).
+            e.tabIndex = 0;
         form.controls.push(control);
         control.element = e;
+        // Painted in the order the controls were made, wherever the reading order puts their elements.
+        e.style.zIndex = String(form.controls.length);
         form.client.appendChild(e);
+        readingOrderChanged(form);
         return id;
+    }
+
+    // The order a screen reader reads a window's controls in, which is the order of their elements: first the
+    // controls that are not pictures, as they were made (each of the program's windows makes its tab stops in their
+    // tab order, and a label before the controls it comes before), then the pictures, one per place: pictures laid
+    // over one another (a marker's three colours) are read once, by the one on top that shows, and the places come
+    // in the order their first picture was made (the markers' ring). Worked out once the program has made its
+    // changes (a microtask), and only the pictures' elements move, so that no control loses the focus.
+    function readingOrderChanged(form) {
+        if (form.readingOrderPending)
+            return;
+        form.readingOrderPending = true;
+        queueMicrotask(function () { updateReadingOrder(form); });
+    }
+
+    function updateReadingOrder(form) {
+        form.readingOrderPending = false;
+        if (D.objects[form.id] !== form)
+            return;
+        var places = [], byPlace = new Map();
+        form.controls.forEach(function (c) {
+            if (c.kind !== 'image')
+                return;
+            var key = c.left + ',' + c.top + ',' + c.width + ',' + c.height;
+            if (!byPlace.has(key)) {
+                byPlace.set(key, []);
+                places.push(byPlace.get(key));
+            }
+            byPlace.get(key).push(c);
+        });
+        var pictures = [];
+        places.forEach(function (place) {
+            var top = null;
+            place.forEach(function (c) {
+                if (c.visible)
+                    top = c;
+            });
+            place.forEach(function (c) {
+                if (c.visible && c !== top)
+                    c.element.setAttribute('aria-hidden', 'true');
+                else
+                    c.element.removeAttribute('aria-hidden');
+                pictures.push(c.element);
+            });
+        });
+        var children = form.client.children;
+        var tail = Array.prototype.slice.call(children, children.length - pictures.length);
+        if (tail.length === pictures.length && tail.every(function (e, i) { return e === pictures[i]; }))
+            return;
+        pictures.forEach(function (e) { form.client.appendChild(e); });
     }
 
     function setBounds(id, left, top, width, height) {
@@ -95,8 +150,10 @@
         s.top = top + 'px';
         s.width = width + 'px';
         s.height = height + 'px';
-        if (c.kind === 'image')
+        if (c.kind === 'image') {
             D.resizePicture(c);
+            readingOrderChanged(c.form);
+        }
     }
 
     function setVisible(id, visible) {
@@ -105,6 +162,8 @@
         c.element.style.visibility = visible ? '' : 'hidden';
         if (visible && c.kind === 'image')
             D.showPicture(c);
+        if (c.kind === 'image')
+            readingOrderChanged(c.form);
         if (!visible && document.activeElement === c.element)
             c.form.root.focus({ preventScroll: true });
     }

@@ -30,9 +30,15 @@
         form.root.dataset.zeltaForm = String(id);
         form.root.tabIndex = -1;
         form.root.style.display = 'none';
+        // To a screen reader each window is a dialog named by its caption (a box is a modal alert dialog,
+        // web_boxes.js).
+        form.root.setAttribute('role', 'dialog');
         form.titleBar = D.element('div', 'zw-titlebar', form.root);
         form.iconCanvas = D.element('canvas', 'zw-titleicon', form.titleBar);
+        form.iconCanvas.setAttribute('aria-hidden', 'true');
         form.captionText = D.element('span', 'zw-caption', form.titleBar);
+        form.captionText.id = 'zw-caption-' + id;
+        form.root.setAttribute('aria-labelledby', form.captionText.id);
         form.minimizeButton = titleBox(form, MinimizeGlyph, 'Minimizar', function () {
             setMinimized(form, !form.minimized);
         });
@@ -85,6 +91,7 @@
         box.tabIndex = -1;
         box.setAttribute('aria-label', name);
         var canvas = D.element('canvas', 'zw-closeglyph', box);
+        canvas.setAttribute('aria-hidden', 'true');
         D.drawPattern(canvas, glyph, { X: [0, 0, 0] });
         var blocked = function () { return D.modalBox && !(form.box && form.box === D.modalBox); };
         box.addEventListener('pointerdown', function (event) {
@@ -194,7 +201,6 @@
         var form = D.objects[id];
         form.caption = caption;
         form.captionText.textContent = caption;
-        form.root.setAttribute('aria-label', caption);
     }
 
     // A dialog frame has no icon in its title bar; an ordinary window with a window menu shows the program icon.
