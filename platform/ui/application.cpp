@@ -11,12 +11,12 @@
 TApplication* Application = nullptr;
 
 TApplication::TApplication()
-    : TApplication(CreateWidgetSet())
+    : TApplication(CreateWidgetSet)
 {
 }
 
-TApplication::TApplication(std::unique_ptr<WidgetSet> widgets)
-    : widgets_(std::move(widgets))
+TApplication::TApplication(const WidgetSetMaker& makeWidgets)
+    : widgets_(makeWidgets(*this))
 {
     if (Application)
         throw Exception("There is already an application object");
@@ -36,7 +36,6 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     widgets_->Initialize("ktr-zelta");
-    widgets_->SetEventGuard(this);
     initialized_ = true;
     // The program icon MAINICON, on every window.
     widgets_->SetApplicationIcon(DecodeIco(FindEmbeddedResource("mainicon.ico"), "mainicon.ico"));

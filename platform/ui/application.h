@@ -15,8 +15,9 @@ class TApplication : private EventGuard {
 public:
     // With the backend of this build.
     TApplication();
-    // With the given backend (a test's own).
-    explicit TApplication(std::unique_ptr<WidgetSet> widgets);
+    // With the backend that makeWidgets makes (a test's own), given the application's guard.
+    using WidgetSetMaker = std::function<std::unique_ptr<WidgetSet>(EventGuard& guard)>;
+    explicit TApplication(const WidgetSetMaker& makeWidgets);
     // Hides every window, then destroys them in the reverse order of their creation.
     ~TApplication() override;
     TApplication(const TApplication&) = delete;

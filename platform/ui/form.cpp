@@ -36,7 +36,7 @@ void TForm::CreatePeer()
 
     peer_ = widgets_.CreateForm(*this);
     peer_->SetCaption(caption_);
-    peer_->SetBorder(borderStyle_, borderIcons_);
+    ApplyBorder();
     peer_->SetColor(color_);
     peer_->SetClientSize(clientWidth_, clientHeight_);
     ApplyOuterSize();
@@ -206,15 +206,19 @@ void TForm::SetTop(int top)
 void TForm::SetBorderStyle(TFormBorderStyle style)
 {
     borderStyle_ = style;
-    if (peer_)
-        peer_->SetBorder(borderStyle_, borderIcons_);
+    ApplyBorder();
 }
 
 void TForm::SetBorderIcons(const TBorderIcons& icons)
 {
     borderIcons_ = icons;
+    ApplyBorder();
+}
+
+void TForm::ApplyBorder()
+{
     if (peer_)
-        peer_->SetBorder(borderStyle_, borderIcons_);
+        peer_->SetBorder(borderStyle_, WindowBoxesOf(borderStyle_, borderIcons_));
 }
 
 void TForm::SetFormStyle(TFormStyle style)

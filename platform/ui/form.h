@@ -131,6 +131,7 @@ private:
     void ScaleBy(int numerator, int denominator);
     void UpdateScrollRange();
     void ApplyOuterSize();
+    void ApplyBorder();
 
     WidgetSet& widgets_;
     std::string name_;

@@ -4,20 +4,9 @@
 // included here.
 
 #include "platform/ui/graphics.h"
+#include "platform/ui/window_boxes.h"
 
 #include <string>
-
-enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-
-// The boxes of a title bar. biSystemMenu is the close box (and, where the system has one, the window menu).
-struct TBorderIcons {
-    bool biSystemMenu = true;
-    bool biMinimize = true;
-    bool biMaximize = true;
-    bool biHelp = false;
-
-    bool operator==(const TBorderIcons&) const = default;
-};
 
 // The keys the component layer has rules for, as a backend reports them: pressed with neither Ctrl nor Alt (Shift is
 // reported beside the key), before the control with the focus acts on them where the system lets a window see a
@@ -46,8 +35,9 @@ public:
     virtual ~FormPeer() = default;
     // The title bar text. UTF-8.
     virtual void SetCaption(const std::string& caption) = 0;
-    // Border style and title-bar boxes; bsDialog and bsSingle are not resizable.
-    virtual void SetBorder(TFormBorderStyle style, TBorderIcons icons) = 0;
+    // The frame: the border style, for what a system draws by itself from it (a dialog frame, a tool window's
+    // title bar; bsNone: no frame at all), and the boxes the layer's rule gives it (WindowBoxesOf).
+    virtual void SetBorder(TFormBorderStyle style, const WindowBoxes& boxes) = 0;
     // Size of the client area in pixels.
     virtual void SetClientSize(int width, int height) = 0;
     // Sizes the window so that it is width x height with its frame and title bar, as far as the system tells its

@@ -47,8 +47,6 @@ public:
     virtual ~WidgetSet() = default;
     // Connects to the display. Raises an error (a std::exception) with one clear line when there is none.
     virtual void Initialize(const std::string& programName) = 0;
-    // The guard every toolkit callback runs through.
-    virtual void SetEventGuard(EventGuard* guard) = 0;
     // The application title: the program's name for the desktop (icon name, taskbar) and every box's caption.
     virtual void SetApplicationTitle(const std::string& title) = 0;
     // The language of the program's texts (a language tag such as "pt-BR"), for screen readers.
@@ -68,7 +66,7 @@ public:
     // The text height (line height) of the font at the given screen pixel height; 13 for an 11-pixel "MS Sans
     // Serif" on a 96-dpi screen. The component layer scales a window by TextHeight / 13 when it is created.
     virtual int TextHeight(const TFont& screenFont) = 0;
-    // Width and height of a text (lines split at LF, CR LF ignored) in the given screen font; with maxWidth > 0 the
+    // Width and height of a text (lines split at LF) in the given screen font; with maxWidth > 0 the
     // lines are wrapped at word boundaries to fit it.
     virtual TRect MeasureText(const TFont& screenFont, const std::string& text, int maxWidth) = 0;
     // RGB of a colour, system colours resolved from the system's scheme.
@@ -84,5 +82,6 @@ public:
     virtual void ProcessMessages() = 0;
 };
 
-// The backend of this build (platform/ui/fltk/ or platform/ui/win32/).
-std::unique_ptr<WidgetSet> CreateWidgetSet();
+// The backend of this build (platform/ui/fltk/, platform/ui/win32/ or platform/ui/web/), which runs every toolkit
+// callback through the guard it is given.
+std::unique_ptr<WidgetSet> CreateWidgetSet(EventGuard& guard);

@@ -89,7 +89,7 @@ public:
     {
     }
     void SetCaption(const std::string& caption) override { log_.Add("form caption '" + caption + "'"); }
-    void SetBorder(TFormBorderStyle, TBorderIcons) override { log_.Add("form border"); }
+    void SetBorder(TFormBorderStyle, const WindowBoxes&) override { log_.Add("form border"); }
     void SetClientSize(int w, int h) override
     {
         log_.Add("form client " + std::to_string(w) + "x" + std::to_string(h));
@@ -117,12 +117,12 @@ private:
 
 class FakeWidgetSet : public WidgetSet {
 public:
-    explicit FakeWidgetSet(Log& log)
-        : log_(log)
+    FakeWidgetSet(Log& log, EventGuard& guard)
+        : Guard(&guard)
+        , log_(log)
     {
     }
     void Initialize(const std::string&) override { }
-    void SetEventGuard(EventGuard* guard) override { Guard = guard; }
     void SetApplicationTitle(const std::string&) override { }
     void SetApplicationIcon(const std::vector<IconImage>&) override { }
     std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override
@@ -154,7 +154,7 @@ public:
     // Runs an event as a backend does: through the application's guard.
     void Event(const std::function<void()>& handler) { Guard->Dispatch(handler); }
 
-    EventGuard* Guard = nullptr;
+    EventGuard* Guard;
     int Dpi = 96;
     std::vector<FakeForm*> Forms;
     std::vector<FakeControl*> Controls;

@@ -76,9 +76,11 @@ class DescriptionReader : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto widgets = std::make_unique<FakeWidgetSet>(log_);
-        widgets_ = widgets.get();
-        application_ = std::make_unique<TApplication>(std::move(widgets));
+        application_ = std::make_unique<TApplication>([this](EventGuard& guard) {
+            auto widgets = std::make_unique<FakeWidgetSet>(log_, guard);
+            widgets_ = widgets.get();
+            return widgets;
+        });
         Application->Initialize();
     }
     void TearDown() override { application_.reset(); }

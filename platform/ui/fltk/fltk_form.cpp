@@ -12,25 +12,6 @@
 
 namespace {
 
-bool Resizable(TFormBorderStyle style)
-{
-    return style == TFormBorderStyle::bsSizeable || style == TFormBorderStyle::bsSizeToolWin;
-}
-
-// The title-bar boxes of a border style and icons: a dialog frame has no title-bar icon (the window menu), and no
-// minimise or maximise box.
-WindowBoxes BoxesOf(TFormBorderStyle style, TBorderIcons icons)
-{
-    bool dialog = style == TFormBorderStyle::bsDialog;
-    WindowBoxes boxes;
-    boxes.Resizable = Resizable(style);
-    boxes.Close = icons.biSystemMenu;
-    boxes.Menu = icons.biSystemMenu && !dialog;
-    boxes.Minimize = icons.biMinimize && !dialog;
-    boxes.Maximize = icons.biMaximize && !dialog && boxes.Resizable;
-    return boxes;
-}
-
 // The key of the form's rules that an FLTK key is, if any.
 std::optional<TNavigationKey> NavigationKeyOf(int key)
 {
@@ -194,10 +175,9 @@ void FltkFormPeer::SetCaption(const std::string& caption)
         accessible_->Object().SetName(caption_);
 }
 
-void FltkFormPeer::SetBorder(TFormBorderStyle style, TBorderIcons icons)
+void FltkFormPeer::SetBorder(TFormBorderStyle style, const WindowBoxes& boxes)
 {
-    borderStyle_ = style;
-    borderIcons_ = icons;
+    boxes_ = boxes;
     window_->border(style != TFormBorderStyle::bsNone);
     ApplySizeHints();
 }
@@ -211,17 +191,11 @@ void FltkFormPeer::SetClientSize(int width, int height)
 TRect FltkFormPeer::SetOuterSize(int width, int height)
 {
     // The frame is measured before the window is mapped, so it appears at its size at once.
-    FrameExtents frame
-        = RequestFrameExtents(fl_display, BoxesOf(borderStyle_, borderIcons_), width, height, Widgets().Atoms());
-    frameLeft_ = frame.Left;
-    frameRight_ = frame.Right;
-    frameTop_ = frame.Top;
-    frameBottom_ = frame.Bottom;
-    frameMeasured_ = true;
-    int clientWidth = std::max(1, width - frame.Left - frame.Right);
-    int clientHeight = std::max(1, height - frame.Top - frame.Bottom);
+    MeasureFrame(width, height);
+    int clientWidth = std::max(1, width - frameLeft_ - frameRight_);
+    int clientHeight = std::max(1, height - frameTop_ - frameBottom_);
     SetClientSize(clientWidth, clientHeight);
-    return { frame.Left, frame.Top, clientWidth, clientHeight };
+    return { frameLeft_, frameTop_, clientWidth, clientHeight };
 }
 
 void FltkFormPeer::SetClientPosition(int left, int top)
@@ -235,18 +209,21 @@ void FltkFormPeer::CentreOnScreen()
     Fl::screen_xywh(x, y, w, h, 0);
     // The whole window, frame included, goes in the middle: the window manager measures the frame before the window
     // is mapped (without one there is no frame, and the client area goes in the middle).
-    if (!frameMeasured_) {
-        FrameExtents frame = RequestFrameExtents(
-            fl_display, BoxesOf(borderStyle_, borderIcons_), window_->w(), window_->h(), Widgets().Atoms());
-        frameLeft_ = frame.Left;
-        frameRight_ = frame.Right;
-        frameTop_ = frame.Top;
-        frameBottom_ = frame.Bottom;
-        frameMeasured_ = true;
-    }
+    if (!frameMeasured_)
+        MeasureFrame(window_->w(), window_->h());
     int outerWidth = window_->w() + frameLeft_ + frameRight_;
     int outerHeight = window_->h() + frameTop_ + frameBottom_;
     window_->position(x + (w - outerWidth) / 2 + frameLeft_, y + (h - outerHeight) / 2 + frameTop_);
+}
+
+void FltkFormPeer::MeasureFrame(int width, int height)
+{
+    FrameExtents frame = RequestFrameExtents(fl_display, boxes_, width, height, Widgets().Atoms());
+    frameLeft_ = frame.Left;
+    frameRight_ = frame.Right;
+    frameTop_ = frame.Top;
+    frameBottom_ = frame.Bottom;
+    frameMeasured_ = true;
 }
 
 void FltkFormPeer::SetColor(TColor color)
@@ -308,7 +285,7 @@ void FltkFormPeer::RedrawContent()
 
 void FltkFormPeer::ApplySizeHints()
 {
-    if (Resizable(borderStyle_))
+    if (boxes_.Resizable)
         window_->size_range(1, 1);
     else
         window_->size_range(window_->w(), window_->h(), window_->w(), window_->h());
@@ -320,7 +297,7 @@ void FltkFormPeer::ApplyWindowManagerHints()
     if (!window_->shown())
         return;
     // FLTK writes Motif hints of its own on every size change; these replace them with the form's boxes.
-    SetWindowBoxes(fl_display, fl_xid(window_), BoxesOf(borderStyle_, borderIcons_), Widgets().Atoms());
+    SetWindowBoxes(fl_display, fl_xid(window_), boxes_, Widgets().Atoms());
     XFlush(fl_display);
 }
 

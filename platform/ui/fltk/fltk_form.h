@@ -41,7 +41,7 @@ public:
     ~FltkFormPeer() override;
 
     void SetCaption(const std::string& caption) override;
-    void SetBorder(TFormBorderStyle style, TBorderIcons icons) override;
+    void SetBorder(TFormBorderStyle style, const WindowBoxes& boxes) override;
     void SetClientSize(int width, int height) override;
     TRect SetOuterSize(int width, int height) override;
     void SetClientPosition(int left, int top) override;
@@ -77,13 +77,14 @@ public:
 private:
     void ApplySizeHints();
     void SendStayOnTop(bool above);
+    // Asks the window manager for the frame it would give this window at that client size, before it is mapped.
+    void MeasureFrame(int width, int height);
 
     FormEvents& events_;
     FltkWindow* window_;
     FltkClientArea* content_;
     std::string caption_;
-    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
-    TBorderIcons borderIcons_;
+    WindowBoxes boxes_;
     bool stayOnTop_ = false;
     bool mainWindow_ = false;
     // The frame around the window where it was asked for (a window sized by its outer size); zero otherwise.

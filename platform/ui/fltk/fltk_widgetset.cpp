@@ -1,5 +1,6 @@
 #include "platform/ui/fltk/fltk_widgetset.h"
 
+#include "platform/ui/classic_scheme.h"
 #include "platform/ui/fltk/fltk_button.h"
 #include "platform/ui/fltk/fltk_edit.h"
 #include "platform/ui/fltk/fltk_form.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/fltk/fltk_loop_wake.h"
 #include "platform/ui/fltk/fltk_memo.h"
 #include "platform/ui/fltk/fltk_message_box.h"
+#include "platform/ui/window_icon.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>
@@ -70,7 +72,10 @@ void ToolkitFatal(const char* format, ...)
 
 } // namespace
 
-FltkWidgetSet::FltkWidgetSet() = default;
+FltkWidgetSet::FltkWidgetSet(EventGuard& guard)
+    : guard_(guard)
+{
+}
 
 FltkWidgetSet::~FltkWidgetSet()
 {
@@ -164,13 +169,9 @@ void FltkWidgetSet::SetApplicationLanguage(const std::string& language)
 void FltkWidgetSet::SetApplicationIcon(const std::vector<IconImage>& images)
 {
     icons_.clear();
-    // _NET_WM_ICON carries true-colour images only: the 32-bit ones of each size, when the icon has them.
-    bool trueColour = std::any_of(images.begin(), images.end(), [](const IconImage& i) { return i.BitCount == 32; });
     std::vector<const Fl_RGB_Image*> pointers;
-    for (const IconImage& image : images) {
-        if (trueColour && image.BitCount != 32)
-            continue;
-        auto icon = std::make_unique<Fl_RGB_Image>(image.Rgba.data(), image.Width, image.Height, 4);
+    for (const IconImage* image : WindowIconImages(images)) {
+        auto icon = std::make_unique<Fl_RGB_Image>(image->Rgba.data(), image->Width, image->Height, 4);
         // The image must outlive the call; Fl_RGB_Image only points at the data, so copy it.
         icons_.emplace_back(static_cast<Fl_RGB_Image*>(icon->copy()));
         pointers.push_back(icons_.back().get());
@@ -231,17 +232,7 @@ TRect FltkWidgetSet::MeasureText(const TFont& screenFont, const std::string& tex
 
 TColor FltkWidgetSet::ResolveColor(TColor color)
 {
-    if (!IsSystemColor(color))
-        return color;
-    // The classic ("Windows Standard") scheme.
-    switch (color) {
-    case clBtnFace:
-        return 0xC0C0C0;
-    case clWindow:
-        return 0xFFFFFF;
-    default:
-        return 0x000000;
-    }
+    return ClassicSchemeColor(color);
 }
 
 Fl_Color FltkWidgetSet::ToFlColor(TColor color)
@@ -281,19 +272,7 @@ void FltkWidgetSet::ProcessMessages()
 
 void FltkWidgetSet::Dispatch(const std::function<void()>& handler)
 {
-    if (guard_) {
-        guard_->Dispatch(handler);
-        return;
-    }
-    // Without an application's guard (never the case in the program) nothing may cross the toolkit's frames
-    // either: the error is reported on stderr.
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", programName_.c_str(), error.what());
-    } catch (...) {
-        std::fprintf(stderr, "%s: unknown error in an event handler\n", programName_.c_str());
-    }
+    guard_.Dispatch(handler);
 }
 
 void FltkTrampoline(Fl_Widget*, void* target)
@@ -302,7 +281,7 @@ void FltkTrampoline(Fl_Widget*, void* target)
     callbackTarget->Widgets().Dispatch([callbackTarget] { callbackTarget->OnCallback(); });
 }
 
-std::unique_ptr<WidgetSet> CreateWidgetSet()
+std::unique_ptr<WidgetSet> CreateWidgetSet(EventGuard& guard)
 {
-    return std::make_unique<FltkWidgetSet>();
+    return std::make_unique<FltkWidgetSet>(guard);
 }

@@ -18,11 +18,11 @@ class FltkFormPeer;
 // The FLTK 1.3 backend of the component layer.
 class FltkWidgetSet : public WidgetSet {
 public:
-    FltkWidgetSet();
+    // Every event goes through the guard (the application's).
+    explicit FltkWidgetSet(EventGuard& guard);
     ~FltkWidgetSet() override;
 
     void Initialize(const std::string& programName) override;
-    void SetEventGuard(EventGuard* guard) override { guard_ = guard; }
     void SetApplicationTitle(const std::string& title) override;
     void SetApplicationLanguage(const std::string& language) override;
     void SetApplicationIcon(const std::vector<IconImage>& images) override;
@@ -65,7 +65,7 @@ private:
     static int WatchActiveWindow(void* event, void* data);
     void UpdateApplicationActive();
 
-    EventGuard* guard_ = nullptr;
+    EventGuard& guard_;
     bool initialized_ = false;
     bool quit_ = false;
     std::string programName_;

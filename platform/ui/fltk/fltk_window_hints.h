@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/window_boxes.h"
+
 #include <X11/Xlib.h>
 
 // What top-level windows tell the window manager beyond what FLTK says: the title-bar boxes (Motif hints), the
@@ -22,16 +24,7 @@ struct FltkAtoms {
     void Intern(Display* display);
 };
 
-// The boxes and functions a window offers in its title bar.
-struct WindowBoxes {
-    bool Resizable = true;
-    bool Close = true;
-    bool Minimize = true;
-    bool Maximize = true;
-    // The window menu, which window managers draw as the icon at the left of the title bar.
-    bool Menu = true;
-};
-
+// The boxes and functions a window offers in its title bar, as Motif hints.
 void SetWindowBoxes(Display* display, Window window, const WindowBoxes& boxes, const FltkAtoms& atoms);
 
 // The frame a window manager puts around a window: the widths of its four sides in pixels.

@@ -22,16 +22,10 @@ void WebFormPeer::SetCaption(const std::string& caption)
     zelta_web_set_caption(id_, caption.c_str());
 }
 
-void WebFormPeer::SetBorder(TFormBorderStyle style, TBorderIcons icons)
+void WebFormPeer::SetBorder(TFormBorderStyle, const WindowBoxes& boxes)
 {
-    bool sizeable = style == TFormBorderStyle::bsSizeable || style == TFormBorderStyle::bsSizeToolWin;
-    // A dialog frame has no window menu (so no icon in its title bar), no minimise and no maximise box.
-    bool dialog = style == TFormBorderStyle::bsDialog;
-    bool menuIcon = icons.biSystemMenu && !dialog;
-    bool minimizeBox = icons.biMinimize && !dialog;
-    bool maximizeBox = icons.biMaximize && !dialog && sizeable;
-    zelta_web_set_border(id_, sizeable ? 1 : 0, icons.biSystemMenu ? 1 : 0, menuIcon ? 1 : 0, minimizeBox ? 1 : 0,
-        maximizeBox ? 1 : 0);
+    zelta_web_set_border(id_, boxes.Resizable ? 1 : 0, boxes.Close ? 1 : 0, boxes.Menu ? 1 : 0, boxes.Minimize ? 1 : 0,
+        boxes.Maximize ? 1 : 0);
 }
 
 void WebFormPeer::SetClientSize(int width, int height)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/web/web_event_loop.h"
 #include "platform/ui/form_peer.h"
+#include "platform/ui/web/web_event_loop.h"
 
 class WebWidgetSet;
 
@@ -16,7 +16,7 @@ public:
     int Id() const { return id_; }
 
     void SetCaption(const std::string& caption) override;
-    void SetBorder(TFormBorderStyle style, TBorderIcons icons) override;
+    void SetBorder(TFormBorderStyle style, const WindowBoxes& boxes) override;
     void SetClientSize(int width, int height) override;
     TRect SetOuterSize(int width, int height) override;
     void SetClientPosition(int left, int top) override;

@@ -1,5 +1,6 @@
 #include "platform/ui/web/web_widgetset.h"
 
+#include "platform/ui/classic_scheme.h"
 #include "platform/ui/web/web_button.h"
 #include "platform/ui/web/web_edit.h"
 #include "platform/ui/web/web_form.h"
@@ -8,12 +9,14 @@
 #include "platform/ui/web/web_memo.h"
 #include "platform/ui/web/web_message_box.h"
 #include "platform/ui/web/web_page.h"
+#include "platform/ui/window_icon.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
-WebWidgetSet::WebWidgetSet() = default;
+WebWidgetSet::WebWidgetSet(EventGuard& guard)
+    : guard_(guard)
+{
+}
 
 WebWidgetSet::~WebWidgetSet()
 {
@@ -22,20 +25,16 @@ WebWidgetSet::~WebWidgetSet()
         zelta_web_shutdown(0);
 }
 
-void WebWidgetSet::Initialize(const std::string& programName)
+void WebWidgetSet::Initialize(const std::string&)
 {
-    programName_ = programName;
     zelta_web_initialize();
     initialized_ = true;
 }
 
 void WebWidgetSet::SetApplicationIcon(const std::vector<IconImage>& images)
 {
-    // The page takes the true-colour images (32 bits) when the icon has them, as the desktop's window icons do.
-    bool trueColour = std::any_of(images.begin(), images.end(), [](const IconImage& i) { return i.BitCount == 32; });
-    for (const IconImage& image : images)
-        if (!trueColour || image.BitCount == 32)
-            zelta_web_add_icon_image(image.Rgba.data(), image.Width, image.Height);
+    for (const IconImage* image : WindowIconImages(images))
+        zelta_web_add_icon_image(image->Rgba.data(), image->Width, image->Height);
 }
 
 std::unique_ptr<FormPeer> WebWidgetSet::CreateForm(FormEvents& events)
@@ -89,17 +88,7 @@ TRect WebWidgetSet::MeasureText(const TFont& screenFont, const std::string& text
 
 TColor WebWidgetSet::ResolveColor(TColor color)
 {
-    if (!IsSystemColor(color))
-        return color;
-    // The classic ("Windows Standard") scheme.
-    switch (color) {
-    case clBtnFace:
-        return 0xC0C0C0;
-    case clWindow:
-        return 0xFFFFFF;
-    default:
-        return 0x000000;
-    }
+    return ClassicSchemeColor(color);
 }
 
 void WebWidgetSet::ShowMessageBox(MessageBoxKind kind, const std::string& text)
@@ -139,8 +128,7 @@ void WebWidgetSet::Deliver(WebEvent& event)
     }
     if (event.Type == WebEventType::SettingsChanged) {
         // The browser's language changed (the decimal separator follows it).
-        if (guard_)
-            guard_->SettingsChanged();
+        guard_.SettingsChanged();
         return;
     }
     auto found = targets_.find(event.Target);
@@ -154,20 +142,10 @@ void WebWidgetSet::Deliver(WebEvent& event)
 
 void WebWidgetSet::Dispatch(const std::function<void()>& handler)
 {
-    if (guard_) {
-        guard_->Dispatch(handler);
-        return;
-    }
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", programName_.c_str(), error.what());
-    } catch (...) {
-        std::fprintf(stderr, "%s: unknown error in an event handler\n", programName_.c_str());
-    }
+    guard_.Dispatch(handler);
 }
 
-std::unique_ptr<WidgetSet> CreateWidgetSet()
+std::unique_ptr<WidgetSet> CreateWidgetSet(EventGuard& guard)
 {
-    return std::make_unique<WebWidgetSet>();
+    return std::make_unique<WebWidgetSet>(guard);
 }

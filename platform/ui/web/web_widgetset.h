@@ -14,11 +14,11 @@
 // modal box runs its own nested loop as on the desktop and ShowMessage returns only when the box is dismissed.
 class WebWidgetSet : public WidgetSet {
 public:
-    WebWidgetSet();
+    // Every event goes through the guard (the application's).
+    explicit WebWidgetSet(EventGuard& guard);
     ~WebWidgetSet() override;
 
     void Initialize(const std::string& programName) override;
-    void SetEventGuard(EventGuard* guard) override { guard_ = guard; }
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     void SetApplicationIcon(const std::vector<IconImage>& images) override;
     std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override;
@@ -50,10 +50,9 @@ public:
 private:
     void Deliver(WebEvent& event);
 
-    EventGuard* guard_ = nullptr;
+    EventGuard& guard_;
     bool initialized_ = false;
     bool quit_ = false;
-    std::string programName_;
     std::string title_;
     std::unordered_map<int, WebEventTarget*> targets_;
 };

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool Resizable(TFormBorderStyle style)
-{
-    return style == TFormBorderStyle::bsSizeable || style == TFormBorderStyle::bsSizeToolWin;
-}
-
 bool Focusable(HWND control)
 {
     return IsWindowVisible(control) && IsWindowEnabled(control);
@@ -68,18 +63,19 @@ DWORD Win32FormPeer::Style() const
         return style | WS_POPUP;
     case TFormBorderStyle::bsDialog:
         // A dialog frame: no icon in the title bar, no minimise or maximise box.
-        return style | WS_POPUP | WS_CAPTION | DS_MODALFRAME | (borderIcons_.biSystemMenu ? WS_SYSMENU : 0);
+        return style | WS_POPUP | WS_CAPTION | DS_MODALFRAME | (boxes_.Close ? WS_SYSMENU : 0);
     default:
         break;
     }
     style |= WS_OVERLAPPED | WS_CAPTION;
-    if (Resizable(borderStyle_))
+    if (boxes_.Resizable)
         style |= WS_THICKFRAME;
-    if (borderIcons_.biSystemMenu) {
+    // The minimise and maximise boxes belong to the window menu: without it the system shows neither.
+    if (boxes_.Close) {
         style |= WS_SYSMENU;
-        if (borderIcons_.biMinimize)
+        if (boxes_.Minimize)
             style |= WS_MINIMIZEBOX;
-        if (borderIcons_.biMaximize)
+        if (boxes_.Maximize)
             style |= WS_MAXIMIZEBOX;
     }
     return style;
@@ -100,10 +96,10 @@ void Win32FormPeer::SetCaption(const std::string& caption)
     SetWindowTextW(window_, Utf8ToWide(caption).c_str());
 }
 
-void Win32FormPeer::SetBorder(TFormBorderStyle style, TBorderIcons icons)
+void Win32FormPeer::SetBorder(TFormBorderStyle style, const WindowBoxes& boxes)
 {
     borderStyle_ = style;
-    borderIcons_ = icons;
+    boxes_ = boxes;
     ApplyFrame();
 }
 

@@ -18,7 +18,7 @@ public:
     ~Win32FormPeer() override;
 
     void SetCaption(const std::string& caption) override;
-    void SetBorder(TFormBorderStyle style, TBorderIcons icons) override;
+    void SetBorder(TFormBorderStyle style, const WindowBoxes& boxes) override;
     void SetClientSize(int width, int height) override;
     TRect SetOuterSize(int width, int height) override;
     void SetClientPosition(int left, int top) override;
@@ -61,7 +61,7 @@ private:
     FormEvents& events_;
     HWND window_ = nullptr;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
-    TBorderIcons borderIcons_;
+    WindowBoxes boxes_;
     int clientWidth_ = 100;
     int clientHeight_ = 100;
     TColor color_ = clBtnFace;

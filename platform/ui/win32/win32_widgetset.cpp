@@ -13,7 +13,10 @@
 #include <exception>
 #include <stdexcept>
 
-Win32WidgetSet::Win32WidgetSet() = default;
+Win32WidgetSet::Win32WidgetSet(EventGuard& guard)
+    : guard_(guard)
+{
+}
 
 Win32WidgetSet::~Win32WidgetSet()
 {
@@ -244,24 +247,12 @@ bool Win32WidgetSet::PreTranslate(const MSG& message)
 
 void Win32WidgetSet::SettingsChanged()
 {
-    if (guard_)
-        guard_->SettingsChanged();
+    guard_.SettingsChanged();
 }
 
 void Win32WidgetSet::Dispatch(const std::function<void()>& handler)
 {
-    if (guard_) {
-        guard_->Dispatch(handler);
-        return;
-    }
-    // Without an application's guard (never the case in the program) nothing may cross the system's frames either.
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ReportError(error.what());
-    } catch (...) {
-        ReportError("Unknown error in an event handler");
-    }
+    guard_.Dispatch(handler);
 }
 
 void Win32WidgetSet::ReportError(const char* message) noexcept
@@ -295,7 +286,7 @@ LRESULT CALLBACK Win32WindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     return 0;
 }
 
-std::unique_ptr<WidgetSet> CreateWidgetSet()
+std::unique_ptr<WidgetSet> CreateWidgetSet(EventGuard& guard)
 {
-    return std::make_unique<Win32WidgetSet>();
+    return std::make_unique<Win32WidgetSet>(guard);
 }

@@ -16,11 +16,11 @@ class Win32FormPeer;
 // The Win32 backend of the component layer, on the wide-character API and the system's classic controls.
 class Win32WidgetSet : public WidgetSet {
 public:
-    Win32WidgetSet();
+    // Every event goes through the guard (the application's).
+    explicit Win32WidgetSet(EventGuard& guard);
     ~Win32WidgetSet() override;
 
     void Initialize(const std::string& programName) override;
-    void SetEventGuard(EventGuard* guard) override { guard_ = guard; }
     void SetApplicationTitle(const std::string& title) override;
     void SetApplicationIcon(const std::vector<IconImage>& images) override;
     std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override;
@@ -67,7 +67,7 @@ private:
     bool PreTranslate(const MSG& message);
     void Pump(const MSG& message);
 
-    EventGuard* guard_ = nullptr;
+    EventGuard& guard_;
     HINSTANCE instance_ = nullptr;
     bool quit_ = false;
     std::wstring programName_;
