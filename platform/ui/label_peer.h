@@ -7,7 +7,7 @@
 // The peer of a static text.
 class LabelPeer : public virtual ControlPeer {
 public:
-    // The caption, UTF-8; lines end with LF or CR LF.
+    // The caption, UTF-8; lines end with LF.
     virtual void SetCaption(const std::string& caption) = 0;
     // The background colour, unless transparent; system colours as in graphics.h.
     virtual void SetColor(TColor color) = 0;
