@@ -25,12 +25,15 @@ while [[ $# -gt 0 ]]; do
     shift
 done
 
+# -r: no auto-repeat. A test's key press and release can be a second apart on a loaded machine, and the server would
+# fill the gap with repeated presses (one Enter held that long opens the error box and closes it again).
 fifo_dir=$(mktemp -d)
 trap 'kill "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$fifo_dir"' EXIT
 mkfifo "$fifo_dir/displayfd"
-Xvfb -displayfd 3 -screen 0 "${size}x24" "${server_options[@]}" -nolisten tcp -noreset 3>"$fifo_dir/displayfd" 2>"$fifo_dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${size}x24" "${server_options[@]}" -nolisten tcp -noreset -r 3>"$fifo_dir/displayfd" 2>"$fifo_dir/xvfb.log" &
 xvfb_pid=$!
-read -r display <"$fifo_dir/displayfd" || {
+read -r -t 30 display <"$fifo_dir/displayfd" || {
+    echo "with-xvfb.sh: Xvfb gave no display number within 30 s" >&2
     cat "$fifo_dir/xvfb.log" >&2
     exit 1
 }
