@@ -45,11 +45,12 @@ for entry in "${expected[@]}"; do
     # The error box is given the focus (there is no window manager) and dismissed with Enter. Fontconfig keeps its
     # caches to the end of the process: those leaks are its own (tools/lsan-suppressions.txt).
     status=0
-    LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0" tools/with-xvfb.sh bash -c '
+    # At most 120 s: a program that never ends shows as exit status 124.
+    LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0" timeout 120 tools/with-xvfb.sh bash -c '
         "$1" 2>"$2" &
         program=$!
         box=$(timeout 60 xdotool search --sync --onlyvisible --name "^KTR - GAME ZELTA\$" | head -n 1)
-        xdotool windowfocus --sync "$box" && xdotool key Return
+        timeout 60 xdotool windowfocus --sync "$box" && xdotool key Return
         wait "$program"' check "$root/$build/app/ktr-zelta" "$root/$log" || status=$?
     line=$(head -n 1 "$log")
     if [[ $status -ne 1 || $line != "$want"* || $(wc -l <"$log") -ne 1 ]]; then

@@ -48,7 +48,7 @@ help=$(open_from_board $ajuda_x $ajuda_y "$help_title")
     fail "the help window reopened at $(window_geometry "$help"), not where it was moved ($moved)"
 
 # Minimised, it stays minimised when "AJUDA" is pressed.
-xdotool windowminimize --sync "$help"
+xdo windowminimize --sync "$help"
 [[ "$(icccm_state "$help")" == Iconic ]] || fail "the help window could not be minimised"
 click "$board" $ajuda_x $ajuda_y
 sleep 0.5

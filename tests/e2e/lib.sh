@@ -151,6 +151,15 @@ wait_window_gone() {
     done
 }
 
+# xdotool with a deadline: its --sync options wait for an event (a window activated, moved, the pointer moved) that
+# may never come. Fails naming the command when it takes longer than the wait for a window.
+xdo() {
+    local status=0
+    timeout "$wait_seconds" xdotool "$@" || status=$?
+    [[ $status -ne 124 ]] || fail "xdotool $* did not finish within ${wait_seconds}s"
+    return "$status"
+}
+
 program_running() { [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; }
 
 # Alt+F4 for the window given (by id and title), which the window manager turns into a close request. Openbox was
@@ -190,9 +199,9 @@ window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | gr
 # Gives a window the keyboard focus as a window manager does when the player clicks it.
 focus_window() {
     if window_manager_running; then
-        xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+        timeout "$wait_seconds" xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdo windowfocus --sync "$1"
     else
-        xdotool windowfocus --sync "$1"
+        xdo windowfocus --sync "$1"
     fi
 }
 
@@ -214,8 +223,8 @@ window_y() { echo $(($1 + client_dy)); }
 # double-click.
 click() {
     local window=$1 x=$2 y=$3
-    xdotool mousemove --sync --window "$window" "$(window_x "$x")" "$(window_y "$y")" click 1
-    xdotool mousemove_relative --sync 3 3
+    xdo mousemove --sync --window "$window" "$(window_x "$x")" "$(window_y "$y")" click 1
+    xdo mousemove_relative --sync 3 3
 }
 
 type_text() { xdotool type --delay 40 -- "$1"; }
@@ -299,7 +308,7 @@ wait_box() {
 # Moves a box to the screen's top-left corner, off the board window (both start centred), so that the board's
 # pixels can be read while the box is open.
 move_box_aside() {
-    xdotool windowmove --sync "$1" 0 0 >/dev/null 2>&1 || xdotool windowmove "$1" 0 0
+    timeout "$wait_seconds" xdotool windowmove --sync "$1" 0 0 >/dev/null 2>&1 || xdo windowmove "$1" 0 0
 }
 
 # Dismisses a box with a key (Return or Escape) and waits until it is gone. Without a window manager nothing

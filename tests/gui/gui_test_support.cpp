@@ -2,6 +2,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/fltk/fltk_test_access.h"
+#include "tests/support/fltk_event_wait.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
@@ -30,9 +31,8 @@ void ShowAndPaint(TForm& form)
 {
     form.Show();
     Fl_Window& window = WindowOf(form);
-    // Wait for the map and the first expose; bounded by a count of event rounds, never by time.
-    for (int i = 0; i < 200 && !(window.visible() && window.damage() == 0); ++i)
-        Fl::wait(0.05);
+    FltkAwait("the window '" + form.Caption() + "' to be mapped and painted",
+        [&window] { return window.visible() && window.damage() == 0; });
     Settle();
 }
 

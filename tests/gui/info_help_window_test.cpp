@@ -11,6 +11,7 @@
 #include <FL/Fl_Scroll.H>
 #include <FL/Fl_Window.H>
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace {
@@ -210,18 +211,22 @@ TEST_F(HelpWindow, ReopensWithTheSameTextAtTheSamePlace)
 // an earlier request (the map) with the old size: the request is repeated until the size holds.
 bool ResizeClient(TForm& form, int width, int height)
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    auto held = [&] {
+        return WindowOf(form).w() == width && WindowOf(form).h() == height && form.ClientWidth() == width
+            && form.ClientHeight() == height;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
         form.SetClientWidth(width);
         form.SetClientHeight(height);
         for (int round = 0; round < 5; ++round) {
             Settle();
             Fl::wait(0.02);
         }
-        if (WindowOf(form).w() == width && WindowOf(form).h() == height && form.ClientWidth() == width
-            && form.ClientHeight() == height)
+        if (held())
             return true;
     }
-    return false;
+    return held();
 }
 
 // Whether every pixel of the rectangle is the button face.

@@ -5,6 +5,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -62,13 +63,14 @@ void InfoWindowsTest::TearDown()
 
 bool SettleUntil(const std::function<bool()>& condition)
 {
-    for (int round = 0; round < 400; ++round) {
-        if (condition())
-            return true;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return condition();
         Application->ProcessMessages();
         Fl::wait(0.02);
     }
-    return condition();
+    return true;
 }
 
 bool FocusIsIn(Fl_Window& window)

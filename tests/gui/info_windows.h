@@ -26,5 +26,5 @@ class Fl_Window;
 // Whether FLTK's keyboard focus is in the window (on it or on one of its widgets): where a key press goes.
 bool FocusIsIn(Fl_Window& window);
 
-// Handles events until the condition holds; false when it still does not after a bounded number of rounds.
+// Handles events until the condition holds; false when it still does not after 30 s.
 bool SettleUntil(const std::function<bool()>& condition);

@@ -15,7 +15,7 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 board=$(timeout 10 xdotool search --sync --onlyvisible --name '^KTR - ZELTA GAME$' | head -n 1) ||
     fail "the board window 'KTR - ZELTA GAME' did not appear"
-xdotool windowfocus --sync "$board"
+timeout 10 xdotool windowfocus --sync "$board"
 
 # From the check button, Tab leads through fields 1 to 8.
 for number in 2 7 6 9 1 4 3 8; do
@@ -26,7 +26,7 @@ xdotool mousemove --window "$board" 70 160 click 1
 
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^KTR - GAME ZELTA$' | head -n 1) ||
     fail "the congratulation box did not appear after SOMAR"
-xdotool windowfocus --sync "$box"
+timeout 10 xdotool windowfocus --sync "$box"
 xdotool key Return
 for _ in $(seq 100); do
     xdotool search --onlyvisible --name '^KTR - GAME ZELTA$' >/dev/null 2>&1 || break

@@ -3,6 +3,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/fltk/fltk_test_access.h"
 #include "platform/ui/form.h"
+#include "tests/support/fltk_event_wait.h"
 #include "tests/support/fltk_key_events.h"
 #include "tests/support/window_probe.h"
 
@@ -59,9 +60,8 @@ void ShowAndSettle(TForm& form)
 {
     form.Show();
     Fl_Window& window = FltkWindowOf(form.Peer());
-    // Wait for the map and the first expose; bounded by a count of event rounds, never by time.
-    for (int i = 0; i < 200 && !(window.visible() && window.damage() == 0); ++i)
-        Fl::wait(0.05);
+    FltkAwait("the window '" + form.Caption() + "' to be mapped and painted",
+        [&window] { return window.visible() && window.damage() == 0; });
     for (int i = 0; i < 5; ++i)
         Application->ProcessMessages();
 }
@@ -105,9 +105,9 @@ void ActivateWindow(TForm& form)
 {
     Fl_Window& window = FltkWindowOf(form.Peer());
     FltkGiveInputFocus(form.Peer());
-    // The X server's FocusIn arrives when it arrives: bounded by a count of event rounds, never by time.
-    for (int i = 0; i < 200 && !(Fl::focus() && Fl::focus()->top_window() == &window); ++i)
-        Fl::wait(0.05);
+    // The X server's FocusIn arrives when it arrives.
+    FltkAwait("the input focus in the window '" + form.Caption() + "'",
+        [&window] { return Fl::focus() && Fl::focus()->top_window() == &window; });
     Settle();
 }
 
