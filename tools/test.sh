@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds, and runs every test:
 #   1. the unit, window and end-to-end tests (build-test/), each window test on a private Xvfb;
+#   1b. a short flake hunt on that build (tools/flake-hunt.sh): each window test program and each e2e scenario runs
+#      again, ZELTA_FLAKE_RUNS times (2 unless given), three times as many at once as there are cores. It fails on
+#      any hang. A test that failed under load runs once more alone: failing alone too fails the command; passing
+#      alone, it is printed as FLAKY with the log of its failed run and the command goes on;
 #   2. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and the whole program
 #      under both with each kind of broken window description (build-broken/);
 #   3. the fuzz targets for a bounded time (build-fuzz/, clang's libFuzzer);
@@ -24,6 +28,10 @@ step "Build and run the tests"
 cmake --preset test >/dev/null
 cmake --build --preset test --parallel "$jobs"
 ctest --preset test --parallel "$jobs"
+
+step "A short flake hunt: the window tests and the e2e scenarios again, many at once"
+# The long soak has its own command (tools/soak.sh); the rest run ZELTA_FLAKE_RUNS times each.
+tools/flake-hunt.sh -b build-test -n "${ZELTA_FLAKE_RUNS:-2}" --confirm -x '^e2e\.soak' '^gui_' '^window_tests$' '^e2e\.'
 
 step "Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
