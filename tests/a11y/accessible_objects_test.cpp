@@ -392,6 +392,23 @@ TEST_F(AccessibleObjects, ADescriptionIsToldToClientsWhenItChanges)
     EXPECT_STREQ(atk_object_get_description(button.Object()), "3 LINHAS ERRADAS");
 }
 
+TEST_F(AccessibleObjects, AWindowThatBecomesActiveTellsItsFocusedControlAgain)
+{
+    FakeSource frameSource, buttonSource, fieldSource;
+    AccessibleNode frame(AccessibleRole::Frame, frameSource, nullptr);
+    AccessibleNode button(AccessibleRole::PushButton, buttonSource, &frame);
+    AccessibleNode field(AccessibleRole::Entry, fieldSource, &frame);
+    buttonSource.states.Focused = true;
+    button.NotifyFocusChanged(true);
+    g_signal_connect(button.Object(), "state-change", G_CALLBACK(OnStateChange), nullptr);
+    g_signal_connect(field.Object(), "state-change", G_CALLBACK(OnStateChange), nullptr);
+    // A box closed: the window is active again with the focus where it was, and a screen reader hears of it.
+    frameSource.states.Active = true;
+    frame.NotifyWindowActivated();
+    button.NotifyFocusChanged(true);
+    EXPECT_EQ(Signals(), (std::vector<std::string> { "state focused on" }));
+}
+
 // What a key listener saw, and whether it consumes the keys.
 struct KeySpy {
     std::vector<std::string> Seen;

@@ -262,6 +262,23 @@ void AccessibleNode::NotifyWindowActivated()
 {
     NotifyStatesChanged();
     g_signal_emit_by_name(object_, "activate");
+    // A screen reader takes the window as the new place of the focus: the control that holds the focus in it is
+    // told once more, so that the reader follows the focus back into the window (after a box, another program).
+    if (AccessibleNode* focused = FocusedDescendant()) {
+        focused->lastStates_ = focused->source_.States();
+        focused->NotifyState(ATK_STATE_FOCUSED, true);
+    }
+}
+
+AccessibleNode* AccessibleNode::FocusedDescendant()
+{
+    for (AccessibleNode* child : children_) {
+        if (child->source_.States().Focused)
+            return child;
+        if (AccessibleNode* found = child->FocusedDescendant())
+            return found;
+    }
+    return nullptr;
 }
 
 void AccessibleNode::NotifyWindowDeactivated()

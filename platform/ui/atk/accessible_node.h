@@ -50,6 +50,8 @@ private:
     void AddChild(AccessibleNode& child);
     void RemoveChild(AccessibleNode& child);
     void NotifyState(int state, bool value);
+    // The object under this one whose source holds the keyboard focus; nullptr for none.
+    AccessibleNode* FocusedDescendant();
 
     AccessibleRole role_;
     AccessibleSource& source_;
