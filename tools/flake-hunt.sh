@@ -21,12 +21,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # One run, called by this script itself through xargs: --run FOLDER INDEX TEST-NUMBER.
 if [[ "${1:-}" == --run ]]; then
     folder=$2 index=$3
-    spec="$folder/tests/$4"
-    limit=$(<"$spec.limit")
-    workdir=$(<"$spec.dir")
-    mapfile -t command <"$spec.command"
-    mapfile -t environment <"$spec.env"
-    name=$(<"$spec.name")
+    entry="$folder/tests/$4"
+    limit=$(<"$entry.limit")
+    workdir=$(<"$entry.dir")
+    mapfile -t command <"$entry.command"
+    mapfile -t environment <"$entry.env"
+    name=$(<"$entry.name")
     run="$folder/runs/$name/$index"
     mkdir -p "$run"
     environment+=("ZELTA_E2E_ARTIFACTS=$run/artifacts")
