@@ -121,6 +121,41 @@ TEST_F(Win32Backend, AFieldTakesTheTypingOfAPlayerPastThirtyTwoThousandCharacter
     EXPECT_EQ(Form1->Edit1->Text().back(), '4');
 }
 
+// A paste of a long text arrives whole, in the field and in the component's text: beyond the system's default limit
+// of 32,767 characters, with lower-case letters made capitals on the way. (Wine's edit control takes time that grows
+// with the square of the length, about 1 s here; tools/bench-win32-field.sh has the figures.)
+TEST_F(Win32Backend, ALongPasteArrivesWhole)
+{
+    const HWND field = HandleOf(*Form1->Edit1);
+    std::wstring pasted(50000, L'0');
+    for (std::size_t i = 0; i < pasted.size(); ++i)
+        pasted[i] = static_cast<wchar_t>(i % 11 == 10 ? L'e' : L'0' + i % 10);
+    ASSERT_TRUE(OpenClipboard(field));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+    ASSERT_NE(memory, nullptr);
+    auto* data = static_cast<wchar_t*>(GlobalLock(memory));
+    pasted.copy(data, pasted.size());
+    data[pasted.size()] = L'\0';
+    GlobalUnlock(memory);
+    ASSERT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+    CloseClipboard();
+
+    SetWindowTextW(field, L"");
+    Settle();
+    SetFocus(field);
+    SendMessageW(field, WM_PASTE, 0, 0);
+    Settle();
+    std::string expected(pasted.begin(), pasted.end());
+    for (char& c : expected)
+        c = c == 'e' ? 'E' : c;
+    ASSERT_EQ(GetWindowTextLengthW(field), 50000) << "the paste was cut";
+    EXPECT_TRUE(Form1->Edit1->Text() == expected)
+        << "the field's text is not the pasted one: " << Form1->Edit1->Text().size() << " characters";
+    Form1->Edit1->SetText("");
+    Settle();
+}
+
 TEST(Win32SystemText, LinesEndInCrLfForTheSystemAndInLfForTheLayer)
 {
     struct Case {
