@@ -169,6 +169,20 @@ async function FieldsAskForDecimals(game) {
         new Array(8).fill('decimal'), 'the fields\' input modes');
 }
 
+// Swipes across the page's background, sideways and down from the top, neither go back in the browser's history nor
+// reload the page: the game goes on.
+async function SwipesKeepTheGame(game) {
+    await game.typeFields(['2']);
+    const viewport = await ViewportSize(game);
+    for (const [x0, y0, x1, y1] of [[2, viewport.height - 40, viewport.width - 20, viewport.height - 40],
+        [viewport.width - 2, viewport.height - 40, 20, viewport.height - 40], [20, 5, 20, viewport.height - 100]]) {
+        await game.page.touchDrag(x0, y0, x1, y1, 10);
+        await game.settle();
+    }
+    assert.equal(await game.page.evaluate('location.pathname'), '/', 'the page after the swipes');
+    assert.deepEqual((await game.state()).fields, ['2', '', '', '', '', '', '', ''], 'the fields after the swipes');
+}
+
 const Scenarios = {};
 for (const [name, run] of Object.entries({ title_boxes_are_buttons: TitleBoxesAreButtons,
     keyboard_leaves_every_window: KeyboardLeavesEveryWindow, tab_comes_back: TabComesBack,
@@ -177,5 +191,6 @@ for (const [name, run] of Object.entries({ title_boxes_are_buttons: TitleBoxesAr
     Scenarios[`${name}_phone`] = { phone: true, run };
 }
 Scenarios.help_on_a_phone = { phone: true, run: HelpOnAPhone };
+Scenarios.swipes_keep_the_game_phone = { phone: true, run: SwipesKeepTheGame };
 
 module.exports = { Scenarios };
