@@ -8,8 +8,8 @@ class TControl;
 class TForm;
 
 // What a window test reads of a backend beyond what the components themselves say, implemented once per backend in
-// test-support code (fltk_window_probe.cpp, win32_window_probe.cpp): the production peers carry none of it. The
-// window tests written against it (tests/window/) run on every backend.
+// test-support code (fltk_window_probe.cpp, win32_window_probe.cpp, web_window_probe.cpp): the production peers carry
+// none of it. The window tests written against it (tests/window/) run on every backend.
 
 // Shows the form and handles events until its window is mapped and painted.
 void ShowAndSettle(TForm& form);

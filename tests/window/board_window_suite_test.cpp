@@ -1,7 +1,8 @@
 // The window tests written once for every backend: the board window as the program makes it, driven by keys and read
 // back through the backend's window probe (tests/support/window_probe.h): first focus, the tab order, the fields'
-// selection and capitals, the buttons' keys, geometry, stacking and colours. The same program runs on FLTK under Xvfb
-// and on Win32 under Wine; what only one backend has stays in its own suite (tests/gui/, tests/win32/).
+// selection and capitals, the buttons' keys, geometry, stacking and colours. The same program runs on FLTK under Xvfb,
+// on Win32 under Wine and on the web in headless chromium; what only one backend has stays in its own suite
+// (tests/gui/, tests/win32/, tests/web/).
 
 #include "board/unit1.h"
 #include "check/board_model.h"
