@@ -13,12 +13,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sizes=("$@")
 [[ ${#sizes[@]} -gt 0 ]] || sizes=(10000 30000 100000 1000000)
-build=build-windows-bench
+build=build-windows-bench # the preset windows-bench
 
 tools/install-deps.sh windows
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DZELTA_BUILD_BENCH=ON -DZELTA_BUILD_TESTS=OFF -Wno-dev >/dev/null 2>&1
-cmake --build "$build" --parallel 4 --target zelta-win32-field-bench >/dev/null
+cmake --preset windows-bench >/dev/null
+cmake --build --preset windows-bench --parallel 4 --target zelta-win32-field-bench >/dev/null
 # shellcheck source=tools/wine-env.sh
 source tools/wine-env.sh
 tools/wine-prefix.sh
