@@ -481,7 +481,13 @@ function Main() {
         process.exit(2);
     }
     const result = Analyse(ProgramText(input), imports.length ? imports : ['zelta_web_wait_event']);
-    fs.writeFileSync(output, result.listed.map(ListLine).join('\n') + '\n');
+    // emcc hands the list to wasm-opt as one argument, which the system limits to 128 KiB.
+    const lines = result.listed.map(ListLine);
+    const argument = lines.join(',').length;
+    if (argument > 120000)
+        throw new Error(`blocking_paths: the list of ${lines.length} functions makes a ${argument}-byte argument of `
+            + 'wasm-opt, beyond what the system passes (128 KiB)');
+    fs.writeFileSync(output, lines.join('\n') + '\n');
     console.log(`blocking_paths: ${result.listed.length} of ${result.functions} functions can wait `
         + `(${result.virtualCalls} virtual calls, ${result.pointerCalls} other indirect calls)`);
 }
