@@ -88,8 +88,18 @@ Module['zeltaDesktop'] = ZeltaDesktop;
         return '#' + (rgb >>> 0).toString(16).padStart(6, '0');
     }
 
+    // The screen element's size (it fills the viewport): read once after each change of the viewport, as reading it
+    // lays the page out (a dozen windows and controls added since the last read would make that cost).
+    var screenExtent = null;
+
     function screenSize() {
-        return { width: D.screen.clientWidth, height: D.screen.clientHeight };
+        if (!screenExtent)
+            screenExtent = { width: D.screen.clientWidth, height: D.screen.clientHeight };
+        return { width: screenExtent.width, height: screenExtent.height };
+    }
+
+    function viewportChanged() {
+        screenExtent = null;
     }
 
     // Calls back after the next frame has been painted.
@@ -107,6 +117,9 @@ Module['zeltaDesktop'] = ZeltaDesktop;
         if (!screenElement)
             throw new Error('the page gave no screen element (Module.zeltaScreen)');
         D.screen = screenElement;
+        screenExtent = null;
+        // Capturing, so that the size is read again before any other listener of the resize asks for it.
+        window.addEventListener('resize', viewportChanged, true);
         document.addEventListener('focusin', D.trapFocus, true);
         window.addEventListener('languagechange', languageChanged);
         D.watchDevicePixels();
@@ -114,6 +127,7 @@ Module['zeltaDesktop'] = ZeltaDesktop;
     }
 
     function shutdown() {
+        window.removeEventListener('resize', viewportChanged, true);
         document.removeEventListener('focusin', D.trapFocus, true);
         window.removeEventListener('languagechange', languageChanged);
         D.stopWatchingDevicePixels();

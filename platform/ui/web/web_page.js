@@ -45,9 +45,9 @@ mergeInto(LibraryManager.library, {
         HEAP32[(result >> 2) + 1] = extent.height;
     },
     zelta_web_screen_size: function (result) {
-        var screen = Module['zeltaScreen'];
-        HEAP32[result >> 2] = screen.clientWidth;
-        HEAP32[(result >> 2) + 1] = screen.clientHeight;
+        var size = ZeltaDesktop.screenSize();
+        HEAP32[result >> 2] = size.width;
+        HEAP32[(result >> 2) + 1] = size.height;
     },
 
     zelta_web_create_form: function () { return ZeltaDesktop.createForm(); },
