@@ -122,6 +122,10 @@
             if (c.kind === 'image')
                 showPicture(c);
         });
+        pendingPatterns.forEach(function (canvas) {
+            if (form.root.contains(canvas))
+                paintPattern(canvas);
+        });
     }
 
     // Pictures are drawn when the page is about to paint its next frame, once each however often the program set
@@ -157,6 +161,7 @@
                     if (c.pending)
                         drawPicture(c, true);
                 });
+                pendingPatterns.forEach(paintPattern);
             });
         });
     }
@@ -209,6 +214,10 @@
         c.drawnHeight = c.height;
     }
 
+    // A title-bar pattern: its canvas sized now; drawn now in a shown window, else when its window is shown or the
+    // page is idle, whichever comes first.
+    var pendingPatterns = new Set();
+
     function drawPattern(canvas, rows, colours) {
         var scale = window.devicePixelRatio || 1;
         var width = rows[0].length, height = rows.length;
@@ -216,8 +225,22 @@
         canvas.style.height = height + 'px';
         canvas.width = Math.round(width * scale);
         canvas.height = Math.round(height * scale);
-        var columns = deviceMap(canvas.width, 0, width, scale);
-        var lines = deviceMap(canvas.height, 0, height, scale);
+        canvas.zeltaPattern = { rows: rows, colours: colours };
+        var root = canvas.closest('.zw-window');
+        if (root && root.style.display === 'none') {
+            pendingPatterns.add(canvas);
+            drawWhenIdle();
+            return;
+        }
+        paintPattern(canvas);
+    }
+
+    function paintPattern(canvas) {
+        pendingPatterns.delete(canvas);
+        var rows = canvas.zeltaPattern.rows, colours = canvas.zeltaPattern.colours;
+        var scale = window.devicePixelRatio || 1;
+        var columns = deviceMap(canvas.width, 0, rows[0].length, scale);
+        var lines = deviceMap(canvas.height, 0, rows.length, scale);
         var image = new ImageData(canvas.width, canvas.height);
         for (var y = 0, k = 0; y < canvas.height; ++y)
             for (var x = 0; x < canvas.width; ++x, k += 4) {
@@ -230,7 +253,6 @@
                 image.data[k + 3] = 255;
             }
         canvas.getContext('2d').putImageData(image, 0, 0);
-        canvas.zeltaPattern = { rows: rows, colours: colours };
     }
 
     function drawStopIcon(canvas) {
