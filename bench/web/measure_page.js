@@ -100,8 +100,10 @@ async function Main() {
         figure('web_startup_painted_ms', painted);
         figure('reference_emscripten_canvas_button_painted_ms', emscriptenPainted);
         figure('reference_static_fields_buttons_painted_ms', staticPainted);
-        console.log(`web_startup_to_emscripten_reference ${(Median(painted) / Median(emscriptenPainted)).toFixed(2)}`
-            + `x, to_static_reference ${(Median(painted) / Median(staticPainted)).toFixed(2)}x`);
+        // The ratios round by round (the pages of a round share the machine's load) and their medians.
+        const ratios = (references) => Median(painted.map((time, run) => time / references[run])).toFixed(2);
+        console.log(`web_startup_to_emscripten_reference ${ratios(emscriptenPainted)}x, to_static_reference `
+            + `${ratios(staticPainted)}x (medians of the rounds' ratios)`);
         console.log(`web_check_box_shown_ms ${Median(checks.map((c) => c.shown)).toFixed(2)} (median of ${runs})`);
         console.log(`web_check_box_painted_ms ${Median(checks.map((c) => c.painted)).toFixed(2)} (median of ${runs})`);
 
