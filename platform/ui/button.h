@@ -23,15 +23,8 @@ public:
 
     // Runs OnClick as a press of the button does.
     void Click();
-    // Enter presses the focused button (Shift+Enter does not); the arrows move the focus on.
-    bool PressEnter(bool shift) override
-    {
-        if (shift)
-            return false;
-        Click();
-        return true;
-    }
-    bool ArrowsMoveFocus() const override { return true; }
+    bool IsPushButton() const override { return true; }
+    void Press() override { Click(); }
 
 protected:
     std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;

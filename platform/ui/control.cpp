@@ -64,6 +64,14 @@ void TControl::SetFocus()
     owner_.SetActiveControl(this);
 }
 
+void TControl::ReturnFocus()
+{
+    if (!peer_)
+        throw Exception("Cannot focus " + name_ + ": the control has no window yet");
+    peer_->ReturnFocus();
+    owner_.SetActiveControl(this);
+}
+
 bool TControl::Focused() const
 {
     return owner_.ActiveControl() == this;

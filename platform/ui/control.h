@@ -67,14 +67,16 @@ public:
 
     // Gives the control the keyboard focus (the window must be shown).
     void SetFocus();
+    // Gives the focus back to the control as its window becomes active again (a field keeps its caret).
+    void ReturnFocus();
     // Whether the control takes part in the walk of the tab order now: a tab stop that can take the focus.
     bool InTabOrder() const { return CanFocus() && tabStop_; }
-    // What Enter (with Shift when shift) does while the control has the focus: true when the control used it (a
-    // button is pressed; a one-line field does nothing with it); false lets the control have the key (a memo's line
-    // break).
-    virtual bool PressEnter(bool /*shift*/) { return false; }
-    // Whether the arrow keys move the focus along the tab order while the control has it (a button's).
-    virtual bool ArrowsMoveFocus() const { return false; }
+    // What the window's key rules (TForm::KeyWanted) ask of the control that has the focus: whether it is a push
+    // button, which a key can press (Press runs it as a click does), and whether it keeps Enter for itself (a memo's
+    // line break).
+    virtual bool IsPushButton() const { return false; }
+    virtual void Press() { }
+    virtual bool WantReturns() const { return false; }
     bool Focused() const;
 
     // Makes the backend peer and replays the whole state into it. Called once by the form when it is created.

@@ -32,8 +32,11 @@ public:
     virtual void SetEnabled(bool enabled) = 0;
     // The font, with Height already scaled to the screen (pixels).
     virtual void SetFont(const TFont& font) = 0;
-    // Gives the control the keyboard focus.
+    // Gives the control the keyboard focus, as the tab walk does: a field's whole text is selected.
     virtual void SetFocus() = 0;
+    // Gives the focus back to the control that had it when its window becomes active again: a field keeps its caret
+    // and selection.
+    virtual void ReturnFocus() = 0;
     // The name a screen reader gives the control where its caption or text does not name it (fields, pictures).
     // UTF-8; empty for none.
     virtual void SetAccessibleName(const std::string& name) = 0;

@@ -30,8 +30,6 @@ public:
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
 
     bool CanFocus() const override { return true; }
-    // Enter in a one-line field does nothing.
-    bool PressEnter(bool) override { return true; }
     void Loaded() override;
 
 protected:

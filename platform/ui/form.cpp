@@ -92,36 +92,83 @@ bool TForm::MoveFocus(bool backwards)
     return false;
 }
 
-bool TForm::KeyPressed(TNavigationKey key, bool shift)
+bool TForm::RestoreFocus()
 {
-    switch (key) {
-    case TNavigationKey::Tab:
-        return MoveFocus(shift);
-    case TNavigationKey::Enter:
-        return activeControl_ && activeControl_->PressEnter(shift);
-    case TNavigationKey::Escape:
-        // No window of this layer has a Cancel button: Esc does nothing, and never closes the window.
-        return true;
-    case TNavigationKey::Left:
-    case TNavigationKey::Up:
-    case TNavigationKey::Right:
-    case TNavigationKey::Down:
-        if (!activeControl_ || !activeControl_->ArrowsMoveFocus())
-            return false;
-        MoveFocus(key == TNavigationKey::Left || key == TNavigationKey::Up);
+    if (activeControl_ && activeControl_->InTabOrder() && activeControl_->Visible() && activeControl_->Enabled()) {
+        activeControl_->ReturnFocus();
         return true;
     }
-    return false;
-}
-
-bool TForm::FocusWanted()
-{
     for (TControl* control : TabOrderControls())
         if (control->Visible() && control->Enabled()) {
             control->SetFocus();
             return true;
         }
     return false;
+}
+
+// The rules of the keys, for every backend. Tab and Esc are always the window's: Tab walks the tab order and never
+// leaves the window (where no control can take the focus it does nothing), Esc does nothing (no window of this layer
+// has a Cancel button, and Esc never closes one). Enter is the window's unless the focused control keeps it (a
+// memo's line break): it presses a focused button (with Shift it does nothing) and does nothing in a one-line field.
+// The arrows move the focus along the tab order from a button; in a text control they move the caret.
+bool TForm::KeyWanted(TNavigationKey key, bool /*shift*/)
+{
+    switch (key) {
+    case TNavigationKey::Tab:
+    case TNavigationKey::Escape:
+        return true;
+    case TNavigationKey::Enter:
+        return activeControl_ && !activeControl_->WantReturns();
+    case TNavigationKey::Left:
+    case TNavigationKey::Up:
+    case TNavigationKey::Right:
+    case TNavigationKey::Down:
+        return activeControl_ && activeControl_->IsPushButton();
+    }
+    return false;
+}
+
+void TForm::KeyPressed(TNavigationKey key, bool shift)
+{
+    if (!KeyWanted(key, shift))
+        return;
+    switch (key) {
+    case TNavigationKey::Tab:
+        MoveFocus(shift);
+        break;
+    case TNavigationKey::Enter:
+        if (activeControl_->IsPushButton() && !shift)
+            activeControl_->Press();
+        break;
+    case TNavigationKey::Escape:
+        break;
+    case TNavigationKey::Left:
+    case TNavigationKey::Up:
+    case TNavigationKey::Right:
+    case TNavigationKey::Down:
+        MoveFocus(key == TNavigationKey::Left || key == TNavigationKey::Up);
+        break;
+    }
+}
+
+void TForm::Activated()
+{
+    active_ = true;
+    if (OnActivate)
+        OnActivate();
+    RestoreFocus();
+}
+
+void TForm::Deactivated()
+{
+    active_ = false;
+    if (OnDeactivate)
+        OnDeactivate();
+}
+
+bool TForm::FocusWanted()
+{
+    return RestoreFocus();
 }
 
 void TForm::UpdateScrollRange()

@@ -83,6 +83,10 @@ public:
     void SetAutoScroll(bool autoScroll);
 
     TNotifyEvent OnCreate;
+    // The window became the active one (run before the form gives the focus back to its control), and stopped being
+    // it; focus moving between the window's own controls is neither.
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
     // Set by the application on its main window: closing that window ends the program instead of hiding it.
     TNotifyEvent OnEndProgram;
 
@@ -102,9 +106,12 @@ public:
     // Adds a control made from the description (the reader's use).
     TControl& AddControl(std::unique_ptr<TControl> control);
 
-    // The control that has the focus, or nullptr.
+    // The control that has the focus, or nullptr. The form alone keeps it: the backends report where the focus went
+    // and ask the form for every key of its rules and for the focus when the window becomes active.
     TControl* ActiveControl() const override { return activeControl_; }
     void SetActiveControl(TControl* control) override { activeControl_ = control; }
+    // Whether the window is the active one, as its backend last reported.
+    bool Active() const { return active_; }
 
     FormPeer& Peer() const override;
     bool HasPeer() const { return peer_ != nullptr; }
@@ -118,7 +125,10 @@ public:
 protected:
     void CloseAsked() override { Close(); }
     void BoundsChanged(const TRect& clientOnScreen) override;
-    bool KeyPressed(TNavigationKey key, bool shift) override;
+    bool KeyWanted(TNavigationKey key, bool shift) override;
+    void KeyPressed(TNavigationKey key, bool shift) override;
+    void Activated() override;
+    void Deactivated() override;
     bool FocusWanted() override;
 
 private:
@@ -128,6 +138,9 @@ private:
     // Moves the focus to the next (previous) visible, enabled control of the tab order after the focused one, round
     // from the end to the start; false when none can take it.
     bool MoveFocus(bool backwards);
+    // Gives the focus back to the control that had it last when it still can take it, else to the first of the tab
+    // order that can; false when none can.
+    bool RestoreFocus();
     void ScaleBy(int numerator, int denominator);
     void UpdateScrollRange();
     void ApplyOuterSize();
@@ -156,5 +169,6 @@ private:
     bool stayOnTopSuspended_ = false;
     std::vector<std::unique_ptr<TControl>> controls_;
     TControl* activeControl_ = nullptr;
+    bool active_ = false;
     std::unique_ptr<FormPeer> peer_;
 };

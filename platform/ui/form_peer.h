@@ -21,11 +21,22 @@ public:
     virtual void CloseAsked() = 0;
     // The window was moved or resized by the player or the window manager: the client rectangle on the screen.
     virtual void BoundsChanged(const TRect& clientOnScreen) = 0;
-    // A key of the window's rules was pressed. Returns true when the form used it: the backend then drops the key;
-    // otherwise the key goes on as the system sends it.
-    virtual bool KeyPressed(TNavigationKey key, bool shift) = 0;
-    // The window got the keyboard focus with no control of it holding it. Returns true when the form gave the focus
-    // to one of its controls.
+    // Whether the form takes a key of its rules, with the control that has the focus now: true when it does (the
+    // backend then keeps the key from the control and reports it with KeyPressed), false when the key goes on as the
+    // system sends it (a field's arrows move its caret, a memo's Enter breaks its line). It runs no handler and
+    // answers at once, so that a backend can ask inside the system's key event, before the control sees the key.
+    virtual bool KeyWanted(TNavigationKey key, bool shift) = 0;
+    // A key the form said it wanted: the form does what its rule says (moves the focus, presses the focused button).
+    virtual void KeyPressed(TNavigationKey key, bool shift) = 0;
+    // The window became the active one (shown, chosen by the player, or back after another window): the form gives
+    // the focus back to the control of it that had it last, or to the first of the tab order. A window none of whose
+    // controls can take the focus is active all the same.
+    virtual void Activated() = 0;
+    // The window is no longer the active one. The form keeps the control that had the focus, for the next
+    // activation; focus moving between the window's own controls is no deactivation.
+    virtual void Deactivated() = 0;
+    // The toolkit gave the keyboard focus to the window itself with no control of it holding it: the form gives it
+    // to a control as on an activation. Returns true when a control took it.
     virtual bool FocusWanted() = 0;
 };
 

@@ -20,6 +20,8 @@ public:
     void SetColor(TColor color);
 
     bool CanFocus() const override { return true; }
+    // Enter breaks a line in the memo.
+    bool WantReturns() const override { return true; }
 
 protected:
     std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;

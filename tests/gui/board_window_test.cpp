@@ -417,6 +417,22 @@ TEST_F(BoardWindow, AClickInALongTextPlacesTheCaretAmongTheCharactersShown)
     Settle();
 }
 
+// Enter presses the focused check button; on an empty board the check raises, and the error goes to the error box.
+// The key was the window's all the same: it goes no further into the toolkit once the box is closed.
+TEST_F(BoardWindow, AnEnterWhoseCheckRaisesIsTheWindowsKeyAndGoesNoFurther)
+{
+    ClearBoard();
+    Form1->Button1->SetFocus();
+    Settle();
+    for (int keysym : { FL_Enter, FL_KP_Enter }) {
+        BoardEnvironment::Errors().clear();
+        EXPECT_TRUE(PressKey(Window(), keysym, "\r")) << "the key went on to the toolkit after the error";
+        EXPECT_EQ(BoardEnvironment::Errors().size(), 1u) << "the check ran once and raised";
+        EXPECT_EQ(Fl::focus(), &WidgetOf(*Form1->Button1));
+    }
+    BoardEnvironment::Errors().clear();
+}
+
 TEST_F(BoardWindow, ButtonsReactToThePrimaryMouseButtonOnly)
 {
     Fl_Widget& reset = WidgetOf(*Form1->Button2);

@@ -6,7 +6,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_utf8.h>
 
-void PressKey(Fl_Window& window, int keysym, const std::string& text, int state)
+bool PressKey(Fl_Window& window, int keysym, const std::string& text, int state)
 {
     static std::string buffer;
     buffer = text;
@@ -16,10 +16,11 @@ void PressKey(Fl_Window& window, int keysym, const std::string& text, int state)
     Fl::e_text = buffer.data();
     Fl::e_length = static_cast<int>(buffer.size());
     Fl::e_is_click = 0;
-    Fl::handle(FL_KEYBOARD, &window);
+    const bool used = Fl::handle(FL_KEYBOARD, &window) != 0;
     Fl::e_state = 0;
     for (int i = 0; i < 5; ++i)
         Application->ProcessMessages();
+    return used;
 }
 
 void TypeText(Fl_Window& window, const std::string& text)

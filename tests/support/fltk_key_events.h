@@ -9,7 +9,8 @@ class Fl_Window;
 // probe of the window suite and the FLTK window tests) press keys.
 
 // One key: its keysym, what it types (UTF-8) and the modifier state (FL_SHIFT and the like) during the press.
-void PressKey(Fl_Window& window, int keysym, const std::string& text = "", int state = 0);
+// Whether a widget used it (false: it went on to the toolkit's own handling of keys nobody took).
+bool PressKey(Fl_Window& window, int keysym, const std::string& text = "", int state = 0);
 // Each character of a UTF-8 text as one key press: Latin-1 ones with their own keysym, others with the X server's
 // Unicode keysym.
 void TypeText(Fl_Window& window, const std::string& text);

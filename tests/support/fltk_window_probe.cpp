@@ -111,6 +111,39 @@ void ActivateWindow(TForm& form)
     Settle();
 }
 
+namespace {
+
+Window otherWindow = 0;
+
+} // namespace
+
+void ActivateAnotherWindow(TForm& form)
+{
+    if (!otherWindow) {
+        otherWindow = XCreateSimpleWindow(fl_display, DefaultRootWindow(fl_display), 0, 0, 60, 40, 0, 0, 0);
+        XMapRaised(fl_display, otherWindow);
+    }
+    // The server maps a window without a window manager at once: viewable, it can take the focus.
+    XSync(fl_display, False);
+    XSetInputFocus(fl_display, otherWindow, RevertToPointerRoot, CurrentTime);
+    XSync(fl_display, False);
+    for (int i = 0; i < 200 && form.Active(); ++i)
+        Fl::wait(0.05);
+    Settle();
+    if (form.Active())
+        throw std::runtime_error("the form was not told that its window lost the input focus to another window");
+}
+
+void CloseAnotherWindow()
+{
+    if (!otherWindow)
+        return;
+    XDestroyWindow(fl_display, otherWindow);
+    XSync(fl_display, False);
+    otherWindow = 0;
+    Settle();
+}
+
 TControl* FocusedControl(TForm& form)
 {
     for (int i = 0; i < form.ControlCount(); ++i) {

@@ -139,6 +139,47 @@ void ActivateWindow(TForm& form)
     Settle();
 }
 
+namespace {
+
+HWND otherWindow = nullptr;
+
+} // namespace
+
+void ActivateAnotherWindow(TForm& form)
+{
+    if (!otherWindow) {
+        WNDCLASSW windowClass {};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"ZeltaProbeOtherWindow";
+        RegisterClassW(&windowClass);
+        otherWindow = CreateWindowExW(0, L"ZeltaProbeOtherWindow", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 60, 40,
+            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (!otherWindow)
+            throw std::runtime_error("cannot make another window (error " + std::to_string(GetLastError()) + ")");
+    }
+    SetForegroundWindow(otherWindow);
+    SetActiveWindow(otherWindow);
+    // The activation moves with messages: each round waits for the next one (bounded), then handles them.
+    for (int i = 0; i < 200 && form.Active(); ++i) {
+        Settle();
+        if (form.Active())
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    }
+    if (form.Active())
+        throw std::runtime_error("the form was not told that its window lost the activation to another window");
+}
+
+void CloseAnotherWindow()
+{
+    if (!otherWindow)
+        return;
+    // Wine takes about two seconds to destroy a window without a window manager (it waits for the server's word).
+    DestroyWindow(otherWindow);
+    otherWindow = nullptr;
+    Settle();
+}
+
 TControl* FocusedControl(TForm& form)
 {
     HWND focused = GetFocus();

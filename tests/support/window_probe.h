@@ -26,6 +26,11 @@ int StackingIndex(TControl& control);
 void ActivateWindow(TForm& form);
 // The control that has the toolkit's input focus, if it is one of the form's.
 TControl* FocusedControl(TForm& form);
+// Opens a plain window that is none of the program's and gives it the input focus, as another program's window takes
+// it, and handles events until the form has heard that its window is no longer the active one; closes it again.
+// Nothing gives the focus back to the form's window: the test does, as a window manager would (ActivateWindow).
+void ActivateAnotherWindow(TForm& form);
+void CloseAnotherWindow();
 
 // The keys the window tests press.
 enum class ProbeKey { Tab, ShiftTab, Enter, KeypadEnter, Space, Escape, Left, Up, Right, Down };

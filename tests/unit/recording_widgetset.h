@@ -67,6 +67,7 @@ public:
             + (centre ? " centred" : ""));
     }
     void SetFocus() override { log_.Add(name_ + " focus"); }
+    void ReturnFocus() override { log_.Add(name_ + " focus back"); }
     void SetAccessibleName(const std::string& name) override { log_.Add(name_ + " accessible name " + name); }
     void SetAccessibleDescription(const std::string& description) override
     {

@@ -149,20 +149,28 @@ protected:
         log_.Lines.clear();
     }
     FormEvents& Events() { return widgets_->Forms.at(0)->Events(); }
-    // A key as a backend reports it; whether the form used it.
+    // A key as a backend reports it: the form is asked whether it takes it and, when it does, acts on it under the
+    // guard. Whether the form took it.
     bool Key(TNavigationKey key, bool shift = false)
     {
-        bool used = false;
-        widgets_->Event([&] { used = Events().KeyPressed(key, shift); });
-        return used;
+        const bool wanted = Events().KeyWanted(key, shift);
+        if (wanted)
+            widgets_->Event([&] { Events().KeyPressed(key, shift); });
+        return wanted;
     }
-    // The names of the peers given the focus since the last call.
+    // The names of the peers given the focus since the last call, "back" after those given it back on an
+    // activation.
     std::vector<std::string> Focused()
     {
         std::vector<std::string> names;
+        auto ends = [](const std::string& line, const std::string& end) {
+            return line.size() > end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0;
+        };
         for (const std::string& line : log_.Lines)
-            if (line.size() > 6 && line.compare(line.size() - 6, 6, " focus") == 0)
+            if (ends(line, " focus"))
                 names.push_back(line.substr(0, line.size() - 6));
+            else if (ends(line, " focus back"))
+                names.push_back(line.substr(0, line.size() - 11) + " back");
         log_.Lines.clear();
         return names;
     }
@@ -187,8 +195,46 @@ TEST_F(FormRules, TabWalksTheTabOrderRoundBothWaysPastHiddenAndDisabledControls)
     log_.Lines.clear();
     EXPECT_TRUE(Key(TNavigationKey::Tab));
     EXPECT_EQ(Focused(), (std::vector<std::string> { "control2" })) << "the only control left keeps the focus";
+    form_->Button1->SetEnabled(true);
+    form_->Button2->SetEnabled(false);
+    log_.Lines.clear();
     widgets_->Event([&] { given = Events().FocusWanted(); });
-    EXPECT_EQ(Focused(), (std::vector<std::string> { "control2" })) << "the first focus skips them too";
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control4" })) << "the first focus skips them too";
+}
+
+TEST_F(FormRules, AnActivatedWindowGivesTheFocusBackToTheControlThatHadIt)
+{
+    struct Case {
+        const char* Had; // the control focused before the window was left, nullptr for none
+        std::vector<std::string> Focused;
+    };
+    for (const Case& c : { Case { nullptr, { "control4" } }, Case { "Edit1", { "control3 back" } },
+             Case { "Button2", { "control2 back" } } }) {
+        SCOPED_TRACE(c.Had ? c.Had : "none");
+        form_->SetActiveControl(nullptr);
+        if (c.Had)
+            form_->FindComponent(c.Had)->SetFocus();
+        widgets_->Event([&] { Events().Deactivated(); });
+        EXPECT_FALSE(form_->Active());
+        log_.Lines.clear();
+        widgets_->Event([&] { Events().Activated(); });
+        EXPECT_TRUE(form_->Active());
+        EXPECT_EQ(Focused(), c.Focused) << "a field given the focus back keeps its caret (no whole-text selection)";
+    }
+    // A control that can no longer take the focus leaves it to the first of the tab order; a window none of whose
+    // controls can take it is active all the same.
+    form_->Edit1->SetFocus();
+    form_->Edit1->SetVisible(false);
+    log_.Lines.clear();
+    widgets_->Event([&] { Events().Activated(); });
+    EXPECT_EQ(Focused(), (std::vector<std::string> { "control4" }));
+    for (TControl* control : { static_cast<TControl*>(form_->Button1), static_cast<TControl*>(form_->Button2) })
+        control->SetEnabled(false);
+    widgets_->Event([&] { Events().Deactivated(); });
+    log_.Lines.clear();
+    widgets_->Event([&] { Events().Activated(); });
+    EXPECT_TRUE(form_->Active());
+    EXPECT_TRUE(Focused().empty());
 }
 
 TEST_F(FormRules, EnterPressesOnlyTheFocusedButtonAndAFieldSwallowsIt)
@@ -197,16 +243,16 @@ TEST_F(FormRules, EnterPressesOnlyTheFocusedButtonAndAFieldSwallowsIt)
     form_->Button1->SetFocus();
     EXPECT_TRUE(Key(TNavigationKey::Enter));
     EXPECT_EQ(form_->Clicks, 1);
-    EXPECT_FALSE(Key(TNavigationKey::Enter, true)) << "Shift+Enter is no press";
+    EXPECT_TRUE(Key(TNavigationKey::Enter, true)) << "Shift+Enter on a button is the window's, and no press";
     EXPECT_EQ(form_->Clicks, 1);
     form_->Edit1->SetFocus();
     EXPECT_TRUE(Key(TNavigationKey::Enter)) << "a one-line field does nothing with Enter, and keeps it";
     EXPECT_EQ(form_->Clicks, 1);
-    // The error of the other button's handler goes to the error box through the guard (the key, unanswered, goes on
-    // to the button, which has no use for it).
+    // The error of the other button's handler goes to the error box through the guard; the key was the window's all
+    // the same, and goes no further.
     form_->Button2->SetFocus();
     log_.Lines.clear();
-    Key(TNavigationKey::Enter);
+    EXPECT_TRUE(Key(TNavigationKey::Enter));
     EXPECT_EQ(log_.Lines, (std::vector<std::string> { "error box 'NÃO É UM NÚMERO'" }));
 }
 

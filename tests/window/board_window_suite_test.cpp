@@ -211,6 +211,54 @@ TEST_F(BoardKeyboard, ArrowsOnAButtonMoveTheFocusAlongTheTabOrder)
     }
 }
 
+// A player typing in a field who goes to another program's window and back finds the focus in that field, with its
+// caret where it was (the next digit goes after the others, nothing is selected); the board heard once that it was
+// left and once that it became active again.
+TEST_F(BoardKeyboard, BackFromAnotherWindowTheFocusIsInTheFieldThatHadIt)
+{
+    int activations = 0, deactivations = 0;
+    Form1->OnActivate = [&activations] { ++activations; };
+    Form1->OnDeactivate = [&deactivations] { ++deactivations; };
+    ActivateWindow(*Form1);
+    activations = 0;
+    Focus(*Form1->Edit3);
+    TypeText(*Form1, "4");
+    ActivateAnotherWindow(*Form1);
+    EXPECT_FALSE(Form1->Active());
+    EXPECT_EQ(FocusedControl(*Form1), nullptr);
+    ActivateWindow(*Form1);
+    CloseAnotherWindow();
+    EXPECT_TRUE(Form1->Active());
+    EXPECT_EQ(FocusedControl(*Form1), Form1->Edit3) << "not back in the field the player was typing in";
+    EXPECT_EQ(Form1->ActiveControl(), Form1->Edit3);
+    TypeText(*Form1, "2");
+    EXPECT_EQ(Form1->Edit3->Text(), "42") << "the caret did not stay at the end of the text";
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(deactivations, 1);
+    Form1->OnActivate = nullptr;
+    Form1->OnDeactivate = nullptr;
+}
+
+// Tab through the whole tab order and the arrows from a button move the focus inside the window: the board stays
+// the active window all along, and never hears that it was left.
+TEST_F(BoardKeyboard, FocusMovingInsideTheBoardIsNoDeactivation)
+{
+    ActivateWindow(*Form1);
+    int activations = 0, deactivations = 0;
+    Form1->OnActivate = [&activations] { ++activations; };
+    Form1->OnDeactivate = [&deactivations] { ++deactivations; };
+    Focus(*Form1->Button1);
+    for (std::size_t i = 0; i < TabOrderAfterButton1().size(); ++i)
+        PressKey(*Form1, ProbeKey::Tab);
+    PressKey(*Form1, ProbeKey::ShiftTab);
+    PressKey(*Form1, ProbeKey::Down);
+    EXPECT_TRUE(Form1->Active());
+    EXPECT_EQ(activations, 0);
+    EXPECT_EQ(deactivations, 0);
+    Form1->OnActivate = nullptr;
+    Form1->OnDeactivate = nullptr;
+}
+
 TEST_F(BoardKeyboard, EscKeepsTheBoardWindowOpen)
 {
     Focus(*Form1->Button1);

@@ -325,7 +325,7 @@ AccessibleStates FltkAccessibleWindow::States()
     states.Visible = window_.shown() && window_.visible();
     states.Showing = states.Visible;
     states.Enabled = window_.active() != 0;
-    states.Active = states.Showing && WindowHasFocus(window_);
+    states.Active = states.Showing && (IsActive ? IsActive() : WindowHasFocus(window_));
     states.Modal = Modal;
     return states;
 }

@@ -97,6 +97,8 @@ public:
 
     AccessibleObject& Object() { return *object_; }
     bool Modal = false;
+    // Whether the window is the active one; without it, while it holds the keyboard focus.
+    std::function<bool()> IsActive;
 
     AccessibleStates States() override;
     AccessibleBounds ScreenBounds() override;

@@ -61,6 +61,8 @@ void FltkButton::draw()
 
 int FltkButton::handle(int event)
 {
+    if (event == FL_KEYBOARD && peer_ && peer_->KeyForForm())
+        return 1;
     switch (event) {
     case FL_PUSH:
     case FL_DRAG:

@@ -75,6 +75,16 @@ void FltkControlPeer::SetFocus()
     widget_->take_focus();
 }
 
+void FltkControlPeer::ReturnFocus()
+{
+    // A field selects its whole text when the focus comes by Tab (the key of the event in progress); coming back to
+    // it is no Tab.
+    const int key = Fl::e_keysym;
+    Fl::e_keysym = 0;
+    widget_->take_focus();
+    Fl::e_keysym = key;
+}
+
 void FltkControlPeer::SetAccessibleName(const std::string& name)
 {
     if (accessible_ && !name.empty())
@@ -105,9 +115,19 @@ void FltkControlPeer::DropAccessible()
 
 void FltkControlPeer::NotifyFocusEntered()
 {
+    // A click can focus a control before the server's word that its window became active: the form hears of the
+    // focus first (so that the activation gives the focus back to this control), then of the activation.
+    ControlEvents& events = events_;
+    if (!form_.Active()) {
+        Widgets().Dispatch([&events] { events.FocusEntered(); });
+        if (form_.UpdateActivation())
+            return; // the activation gave the focus back here, and reported it
+        if (accessible_)
+            Widgets().Accessibility()->FocusMoved(&accessible_->Object());
+        return;
+    }
     if (accessible_)
         Widgets().Accessibility()->FocusMoved(&accessible_->Object());
-    ControlEvents& events = events_;
     Widgets().Dispatch([&events] { events.FocusEntered(); });
 }
 

@@ -18,12 +18,16 @@ public:
     void SetVisible(bool visible) override;
     void SetEnabled(bool enabled) override;
     void SetFocus() override;
+    void ReturnFocus() override;
     void SetAccessibleName(const std::string& name) override;
     void SetAccessibleDescription(const std::string& description) override;
 
     void OnCallback() override { }
     // Called by the widget when it receives the keyboard focus.
     void NotifyFocusEntered();
+    // Called by the widget with each key press before it acts on it: true when the key was one of the window's
+    // rules that the form took (the widget then leaves it alone).
+    bool KeyForForm() { return form_.ReportKey(); }
 
     Fl_Widget& Widget() const { return *widget_; }
     // The control's accessible object; nullptr without an accessibility bus.

@@ -156,6 +156,8 @@ int FltkEdit::OffsetAt(int eventX) const
 
 int FltkEdit::handle(int event)
 {
+    if (event == FL_KEYBOARD && peer_ && peer_->KeyForForm())
+        return 1;
     switch (event) {
     case FL_PASTE: {
         // A single-line field takes pasted text up to its first line break, as the classic one-line edit does.

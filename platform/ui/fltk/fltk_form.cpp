@@ -49,20 +49,14 @@ FltkClientArea::FltkClientArea(FltkFormPeer& peer, int width, int height)
 
 int FltkClientArea::handle(int event)
 {
-    if (event == FL_KEYBOARD && !Fl::event_state(FL_CTRL | FL_ALT | FL_META)) {
-        std::optional<TNavigationKey> key = NavigationKeyOf(Fl::event_key());
-        if (key) {
-            // A key whose handler raised an error was used all the same (the error box stood for what it did):
-            // passed on, FLTK would take an Enter for a move to the next control.
-            bool used = true;
-            FormEvents& events = peer_.Events();
-            bool shift = Fl::event_state(FL_SHIFT) != 0;
-            peer_.Widgets().Dispatch([&] { used = events.KeyPressed(*key, shift); });
-            if (used)
-                return 1;
-        }
-    }
+    // The controls report their own keys; a key comes here from one only when the form left it to the control.
+    if (event == FL_KEYBOARD && !(Fl::focus() && Fl::focus() != this && contains(Fl::focus())) && peer_.ReportKey())
+        return 1;
     if (event == FL_FOCUS) {
+        // The toolkit gives the focus to a window that became active: the activation is reported first, and the
+        // form gives the focus back to its control then.
+        if (peer_.UpdateActivation() && Fl::focus() && contains(Fl::focus()))
+            return 1;
         bool given = false;
         FormEvents& events = peer_.Events();
         peer_.Widgets().Dispatch([&] { given = events.FocusWanted(); });
@@ -111,14 +105,7 @@ int FltkWindow::handle(int event)
         peer_.ApplyWindowManagerHints();
         peer_.ApplyTaskListHint();
     }
-    int handled = Fl_Double_Window::handle(event);
-    if ((event == FL_FOCUS || event == FL_UNFOCUS) && peer_.Accessible()) {
-        if (event == FL_FOCUS)
-            peer_.Accessible()->Object().NotifyWindowActivated();
-        else
-            peer_.Accessible()->Object().NotifyWindowDeactivated();
-    }
-    return handled;
+    return Fl_Double_Window::handle(event);
 }
 
 void FltkWindow::resize(int x, int y, int width, int height)
@@ -147,12 +134,16 @@ FltkFormPeer::FltkFormPeer(FltkWidgetSet& widgets, FormEvents& events)
     // The first window made is the program's main window, the one of its task-list entry.
     mainWindow_ = widgets.FormCount() == 0;
     widgets.AddForm(*this);
-    if (widgets.Accessibility())
+    if (widgets.Accessibility()) {
         accessible_ = std::make_unique<FltkAccessibleWindow>(*widgets.Accessibility(), AccessibleRole::Frame, *window_);
+        // A window is active while it holds the server's input focus, with or without a control that can take it.
+        accessible_->IsActive = [this] { return active_; };
+    }
 }
 
 FltkFormPeer::~FltkFormPeer()
 {
+    Fl::remove_timeout(UpdateActivationLater, this);
     Widgets().RemoveForm(*this);
     accessible_.reset();
     window_->hide();
@@ -165,6 +156,54 @@ void FltkFormPeer::OnCallback()
     if ((Fl::event() == FL_SHORTCUT || Fl::event() == FL_KEYBOARD) && Fl::event_key() == FL_Escape)
         return;
     events_.CloseAsked();
+}
+
+bool FltkFormPeer::ReportKey()
+{
+    if (Fl::event_state(FL_CTRL | FL_ALT | FL_META))
+        return false;
+    std::optional<TNavigationKey> key = NavigationKeyOf(Fl::event_key());
+    const bool shift = Fl::event_state(FL_SHIFT) != 0;
+    if (!key || !events_.KeyWanted(*key, shift))
+        return false;
+    FormEvents& events = events_;
+    Widgets().Dispatch([&events, key, shift] { events.KeyPressed(*key, shift); });
+    return true;
+}
+
+void FltkFormPeer::InputFocusMoved(bool in)
+{
+    hasInputFocus_ = in;
+    // Reported once FLTK has handled the server's events of the moment (a focus that went in and out again is no
+    // activation), unless a focus event of the window comes first and reports it then (UpdateActivation).
+    Fl::remove_timeout(UpdateActivationLater, this);
+    if (hasInputFocus_ != active_)
+        Fl::add_timeout(0.0, UpdateActivationLater, this);
+}
+
+void FltkFormPeer::UpdateActivationLater(void* self)
+{
+    static_cast<FltkFormPeer*>(self)->UpdateActivation();
+}
+
+bool FltkFormPeer::UpdateActivation()
+{
+    Fl::remove_timeout(UpdateActivationLater, this);
+    if (hasInputFocus_ == active_)
+        return false;
+    active_ = hasInputFocus_;
+    if (accessible_) {
+        if (active_)
+            accessible_->Object().NotifyWindowActivated();
+        else
+            accessible_->Object().NotifyWindowDeactivated();
+    }
+    FormEvents& events = events_;
+    if (active_)
+        Widgets().Dispatch([&events] { events.Activated(); });
+    else
+        Widgets().Dispatch([&events] { events.Deactivated(); });
+    return true;
 }
 
 void FltkFormPeer::SetCaption(const std::string& caption)
@@ -260,6 +299,9 @@ void FltkFormPeer::Show()
 
 void FltkFormPeer::Hide()
 {
+    // A hidden window is no longer the active one, though the server's word of it comes after the window is gone.
+    hasInputFocus_ = false;
+    UpdateActivation();
     window_->hide();
     if (accessible_)
         accessible_->Object().NotifyShowingChanged();

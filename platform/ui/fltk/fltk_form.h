@@ -12,8 +12,8 @@
 class FltkFormPeer;
 
 // The client area of a window: all controls live in it, in creation order. It scrolls when the form asks for a
-// scroll range larger than the window. The keys of the form's rules that the focused control leaves come to it,
-// and go up to the form, as does the focus arriving at the window with no control holding it.
+// scroll range larger than the window. The keys pressed while no control has the focus come to it and go to the
+// form's rules, as does the focus arriving at the window with no control holding it.
 class FltkClientArea : public Fl_Scroll {
 public:
     FltkClientArea(FltkFormPeer& peer, int width, int height);
@@ -57,6 +57,21 @@ public:
     // The close box (and Alt+F4 through the window manager); Esc, which FLTK also sends here, does nothing.
     void OnCallback() override;
 
+    // The key press of the event in progress, when it is one of the window's rules: asks the form whether it takes
+    // it and, when it does, has the form act on it. True when the form took it, whatever its handler did then (an
+    // error it raised went to the error box): the key goes no further.
+    bool ReportKey();
+    // The X server moved the input focus into the window (true) or out of it (false): the window becomes the
+    // active one or stops being it. Focus moving between the window's own controls is neither.
+    void InputFocusMoved(bool in);
+    // Reports a change of the window's activation that the server told and that is not reported yet: screen
+    // readers hear of it first, then the form, which gives the focus back to its control, so that the activation
+    // always comes before the focus event. Called before any focus event of the window is reported, and once the
+    // toolkit has handled the server's events of the moment. True when there was one to report.
+    bool UpdateActivation();
+    // Whether the window is the active one, as last reported.
+    bool Active() const { return active_; }
+
     FltkWindow& Window() const { return *window_; }
     FltkClientArea& Content() const { return *content_; }
     FormEvents& Events() const { return events_; }
@@ -75,6 +90,7 @@ public:
     void ApplicationActivityChanged();
 
 private:
+    static void UpdateActivationLater(void* self);
     void ApplySizeHints();
     void SendStayOnTop(bool above);
     // Asks the window manager for the frame it would give this window at that client size, before it is mapped.
@@ -90,5 +106,7 @@ private:
     // The frame around the window where it was asked for (a window sized by its outer size); zero otherwise.
     int frameLeft_ = 0, frameRight_ = 0, frameTop_ = 0, frameBottom_ = 0;
     bool frameMeasured_ = false;
+    bool hasInputFocus_ = false;
+    bool active_ = false;
     std::unique_ptr<FltkAccessibleWindow> accessible_;
 };

@@ -12,6 +12,8 @@ FltkMemo::FltkMemo()
 
 int FltkMemo::handle(int event)
 {
+    if (event == FL_KEYBOARD && peer_ && peer_->KeyForForm())
+        return 1;
     int handled = Fl_Multiline_Input::handle(event);
     if (event == FL_FOCUS && handled && peer_)
         peer_->NotifyFocusEntered();

@@ -137,8 +137,24 @@ int FltkWidgetSet::WatchActiveWindow(void* event, void* data)
     if (x->type == PropertyNotify && x->xproperty.window == DefaultRootWindow(fl_display)
         && x->xproperty.atom == widgets->atoms_.NetActiveWindow)
         widgets->UpdateApplicationActive();
+    if (x->type == FocusIn || x->type == FocusOut)
+        widgets->InputFocusMoved(x->xfocus);
     // FLTK handles the event as before.
     return 0;
+}
+
+void FltkWidgetSet::InputFocusMoved(const XFocusChangeEvent& focus)
+{
+    // The focus moving inside the window (from or to a window within it), following the pointer, or going to a
+    // keyboard grab and back (a window manager's key binding) leaves the window active or inactive as it was.
+    if (focus.detail == NotifyInferior || focus.detail == NotifyPointer || focus.detail == NotifyPointerRoot
+        || focus.detail == NotifyDetailNone || focus.mode == NotifyGrab || focus.mode == NotifyUngrab)
+        return;
+    for (FltkFormPeer* form : forms_)
+        if (form->Window().shown() && fl_xid(&form->Window()) == focus.window) {
+            form->InputFocusMoved(focus.type == FocusIn);
+            return;
+        }
 }
 
 void FltkWidgetSet::UpdateApplicationActive()

@@ -6,6 +6,7 @@
 #include "platform/ui/widgetset.h"
 
 #include <FL/Enumerations.H>
+#include <X11/Xlib.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,8 @@ public:
 private:
     static int WatchActiveWindow(void* event, void* data);
     void UpdateApplicationActive();
+    // A window of the program got or lost the X server's input focus.
+    void InputFocusMoved(const XFocusChangeEvent& focus);
 
     EventGuard& guard_;
     bool initialized_ = false;

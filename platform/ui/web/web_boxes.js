@@ -110,8 +110,12 @@
         form.root.style.display = '';
         form.root.style.zIndex = String(D.ModalBand + 2 * D.modalBoxes.length + 1);
         form.root.classList.add('zw-active');
-        if (D.activeForm)
+        // The window under the first box stays the one to come back to (D.activeForm), inactive while a box is open.
+        if (D.activeForm) {
             D.activeForm.root.classList.remove('zw-active');
+            if (!D.modalBoxes.length)
+                D.post(D.EventType.Deactivated, D.activeForm.id);
+        }
         D.modalBoxes.push(box);
         D.modalBox = box;
         updateInert();
@@ -148,12 +152,11 @@
             D.modalBox.ok.focus({ preventScroll: true });
             return;
         }
-        // The window that was active before the box takes the activation back, with the focus it had.
+        // The window that was active before the box takes the activation back; its form gives the focus back.
         var next = D.activeForm && D.activeForm.shown ? D.activeForm : D.topmostForm();
         if (next) {
-            next.root.classList.add('zw-active');
             D.activeForm = null;
-            D.activate(next, true);
+            D.activate(next);
         }
     }
 

@@ -43,6 +43,11 @@ void WebControlPeer::SetFocus()
     zelta_web_set_focus(id_);
 }
 
+void WebControlPeer::ReturnFocus()
+{
+    zelta_web_return_focus(id_);
+}
+
 void WebControlPeer::SetAccessibleName(const std::string& name)
 {
     zelta_web_set_accessible_name(id_, name.c_str());

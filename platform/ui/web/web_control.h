@@ -24,6 +24,7 @@ public:
     void SetEnabled(bool enabled) override;
     void SetFont(const TFont& font) override;
     void SetFocus() override;
+    void ReturnFocus() override;
     void SetAccessibleName(const std::string& name) override;
 
     void OnEvent(WebEventType type, const std::int32_t* values, const std::string& text) override;

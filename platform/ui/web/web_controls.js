@@ -237,6 +237,12 @@
             D.focusControl(c, true);
     }
 
+    function returnFocus(id) {
+        var c = D.objects[id];
+        if (D.focusable(c))
+            D.focusControl(c, false);
+    }
+
     // A screen reader's name for a control that its text does not name (a field, a picture); a picture's canvas is
     // an image to it.
     function setAccessibleName(id, name) {
@@ -253,8 +259,6 @@
         var c = D.objects[id];
         c.element.remove();
         c.form.controls.splice(c.form.controls.indexOf(c), 1);
-        if (c.form.focused === c)
-            c.form.focused = null;
         var i = D.pictures.indexOf(c);
         if (i >= 0)
             D.pictures.splice(i, 1);
@@ -276,6 +280,7 @@
     D.setUpperCase = setUpperCase;
     D.setCtl3D = setCtl3D;
     D.setFocus = setFocus;
+    D.returnFocus = returnFocus;
     D.setAccessibleName = setAccessibleName;
     D.destroyControl = destroyControl;
 })(ZeltaDesktop);

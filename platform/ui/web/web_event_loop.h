@@ -15,7 +15,9 @@ enum class WebEventType : std::int32_t {
     BoxDismissed = 7,
     SettingsChanged = 8,
     KeyPressed = 9, // values: the TNavigationKey, whether Shift was down
-    FocusWanted = 10,
+    Activated = 10,
+    Deactivated = 11,
+    FocusWanted = 12,
 };
 
 // Filled by the page (web_page.js); the layout is shared with it.

@@ -3,10 +3,30 @@
 #include "platform/ui/web/web_page.h"
 #include "platform/ui/web/web_widgetset.h"
 
+#include <emscripten.h>
+
+namespace {
+
+// The page numbers the keys as TNavigationKey (Tab to Down).
+bool IsNavigationKey(int key)
+{
+    return key >= static_cast<int>(TNavigationKey::Tab) && key <= static_cast<int>(TNavigationKey::Down);
+}
+
+} // namespace
+
+// Asked by the page inside its keydown event, which must decide there whether the element keeps the key: whether
+// the window's form takes it (1) or leaves it to the element (0). The form's answer runs no handler; the key itself
+// comes to the form later, as an event of the queue.
+extern "C" EMSCRIPTEN_KEEPALIVE int zelta_web_key_wanted(WebFormPeer* peer, int key, int shift)
+{
+    return IsNavigationKey(key) && peer->KeyWanted(static_cast<TNavigationKey>(key), shift != 0) ? 1 : 0;
+}
+
 WebFormPeer::WebFormPeer(WebWidgetSet& widgets, FormEvents& events)
     : widgets_(widgets)
     , events_(events)
-    , id_(zelta_web_create_form())
+    , id_(zelta_web_create_form(this))
 {
     widgets_.AddTarget(id_, *this);
 }
@@ -85,6 +105,11 @@ bool WebFormPeer::IsMinimized()
     return zelta_web_is_minimized(id_) != 0;
 }
 
+bool WebFormPeer::KeyWanted(TNavigationKey key, bool shift)
+{
+    return events_.KeyWanted(key, shift);
+}
+
 void WebFormPeer::OnEvent(WebEventType type, const std::int32_t* values, const std::string&)
 {
     switch (type) {
@@ -92,13 +117,18 @@ void WebFormPeer::OnEvent(WebEventType type, const std::int32_t* values, const s
         events_.CloseAsked();
         break;
     case WebEventType::KeyPressed:
-        // The page numbers the keys as TNavigationKey (Tab to Down). It has kept the key from its element already;
-        // a key the form does not use has no other effect there (these keys do nothing else in a page).
-        if (values[0] >= static_cast<int>(TNavigationKey::Tab) && values[0] <= static_cast<int>(TNavigationKey::Down))
+        // A key the form said it takes (zelta_web_key_wanted), which the page kept from its element.
+        if (IsNavigationKey(values[0]))
             events_.KeyPressed(static_cast<TNavigationKey>(values[0]), values[1] != 0);
         break;
+    case WebEventType::Activated:
+        // Without a control to take the focus, it stays on the window itself.
+        events_.Activated();
+        break;
+    case WebEventType::Deactivated:
+        events_.Deactivated();
+        break;
     case WebEventType::FocusWanted:
-        // Without a control to take it, the focus stays on the window itself.
         events_.FocusWanted();
         break;
     case WebEventType::BoundsChanged:

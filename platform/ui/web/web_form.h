@@ -30,6 +30,8 @@ public:
     bool IsMinimized() override;
 
     void OnEvent(WebEventType type, const std::int32_t* values, const std::string& text) override;
+    // Whether the form takes the key now (the page asks while the key is being pressed).
+    bool KeyWanted(TNavigationKey key, bool shift);
 
 private:
     WebWidgetSet& widgets_;

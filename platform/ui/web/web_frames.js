@@ -21,9 +21,10 @@
         return form.sizeable ? D.SizeableFrame : D.DialogFrame;
     }
 
-    function createForm() {
+    // peer: the program's window peer, which the keys are asked about (none for a box).
+    function createForm(peer) {
         var form = { kind: 'form', caption: '', clientWidth: 100, clientHeight: 100, left: 0, top: 0,
-            sizeable: true, closeBox: true, stayOnTop: false, shown: false, controls: [], focused: null,
+            sizeable: true, closeBox: true, stayOnTop: false, shown: false, controls: [], peer: peer || 0,
             scrollWidth: 0, scrollHeight: 0 };
         var id = D.register(form);
         form.root = D.element('div', 'zw-window');
@@ -134,13 +135,12 @@
         form.minimizeButton.setAttribute('aria-label', minimized ? 'Restaurar' : 'Minimizar');
         layoutForm(form);
         if (minimized && D.activeForm === form) {
-            form.root.classList.remove('zw-active');
-            D.activeForm = null;
+            D.deactivate(form);
             var next = topmostForm(form);
             if (next)
-                D.activate(next, true);
+                D.activate(next);
         } else if (!minimized) {
-            D.activate(form, true);
+            D.activate(form);
         }
     }
 
@@ -291,7 +291,7 @@
         D.showPicturesOf(form);
         raise(form);
         D.placeOnScreen(form);
-        D.activate(form, true);
+        D.activate(form);
         if (D.timings.firstWindowShown === null) {
             D.timings.firstWindowShown = performance.now();
             D.afterPaint(function (time) { D.timings.firstWindowPainted = time; });
@@ -305,11 +305,11 @@
         form.shown = false;
         form.root.style.display = 'none';
         if (D.activeForm === form) {
-            D.activeForm = null;
+            D.deactivate(form);
             // The topmost window left takes the activation, as a window manager gives it.
             var next = topmostForm();
             if (next && !D.modalBox)
-                D.activate(next, true);
+                D.activate(next);
         }
     }
 
@@ -330,7 +330,7 @@
             return;
         raise(form);
         if (!D.modalBox && !form.minimized)
-            D.activate(form, true);
+            D.activate(form);
     }
 
     function destroyForm(id) {

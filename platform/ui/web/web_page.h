@@ -19,7 +19,9 @@ int zelta_web_text_height(const char* fontName, int height, int bold);
 void zelta_web_measure_text(const char* fontName, int height, int bold, const char* text, int maxWidth, int* size);
 void zelta_web_screen_size(int* size);
 
-int zelta_web_create_form();
+// The page keeps the window's peer to ask its form, at the moment a key is pressed, whether the key is the form's
+// (zelta_web_key_wanted, web_form.cpp).
+int zelta_web_create_form(void* peer);
 void zelta_web_destroy_form(int form);
 void zelta_web_set_caption(int form, const char* caption);
 void zelta_web_set_border(int form, int sizeable, int closeBox, int menuIcon, int minimizeBox, int maximizeBox);
@@ -53,6 +55,7 @@ void zelta_web_set_upper_case(int control, int upperCase);
 void zelta_web_set_ctl3d(int control, int ctl3D);
 void zelta_web_set_picture(int control, const std::uint8_t* rgb, int width, int height, int centre);
 void zelta_web_set_focus(int control);
+void zelta_web_return_focus(int control);
 // The name a screen reader gives the control (aria-label); empty for none.
 void zelta_web_set_accessible_name(int control, const char* name);
 

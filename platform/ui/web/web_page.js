@@ -50,7 +50,7 @@ mergeInto(LibraryManager.library, {
         HEAP32[(result >> 2) + 1] = size.height;
     },
 
-    zelta_web_create_form: function () { return ZeltaDesktop.createForm(); },
+    zelta_web_create_form: function (peer) { return ZeltaDesktop.createForm(peer); },
     zelta_web_destroy_form: function (id) { ZeltaDesktop.destroyForm(id); },
     zelta_web_set_caption: function (id, caption) { ZeltaDesktop.setCaption(id, UTF8ToString(caption)); },
     zelta_web_set_border: function (id, sizeable, closeBox, menuIcon, minimizeBox, maximizeBox) {
@@ -99,6 +99,7 @@ mergeInto(LibraryManager.library, {
         ZeltaDesktop.setPicture(id, pixels, width, height, !!centre);
     },
     zelta_web_set_focus: function (id) { ZeltaDesktop.setFocus(id); },
+    zelta_web_return_focus: function (id) { ZeltaDesktop.returnFocus(id); },
     zelta_web_set_accessible_name: function (id, name) { ZeltaDesktop.setAccessibleName(id, UTF8ToString(name)); },
 
     zelta_web_show_box: function (title, text, error) {

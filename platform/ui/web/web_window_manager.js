@@ -93,7 +93,7 @@
         var next = backwards ? order[order.length - 1] : order[(index + 1) % order.length];
         if (index < 0)
             next = order[0];
-        D.activate(next, true);
+        D.activate(next);
     }
 
     // The page's keys: Alt+F4 (where the browser passes it) and Alt+Shift+F4 close the active window or dismiss the
@@ -125,7 +125,7 @@
             }
             var form = D.activeForm && D.activeForm.shown && !D.activeForm.minimized ? D.activeForm : D.topmostForm();
             if (form)
-                D.activate(form, true);
+                D.activate(form);
         }
     }
 

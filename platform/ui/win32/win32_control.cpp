@@ -76,13 +76,19 @@ void Win32ControlPeer::SetAccessibleName(const std::string& name)
         // Pictures are the only owner-drawn static controls: the system calls them static text.
         wchar_t className[16] = {};
         GetClassNameW(control_, className, 16);
-        bool picture = lstrcmpiW(className, L"STATIC") == 0 && (GetWindowLongW(control_, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW;
+        bool picture = lstrcmpiW(className, L"STATIC") == 0
+            && (GetWindowLongW(control_, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW;
         accessibleName_ = std::make_unique<Win32AccessibleName>(control_, picture);
     }
     accessibleName_->SetName(Utf8ToWide(name));
 }
 
 void Win32ControlPeer::SetFocus()
+{
+    ::SetFocus(control_);
+}
+
+void Win32ControlPeer::ReturnFocus()
 {
     ::SetFocus(control_);
 }

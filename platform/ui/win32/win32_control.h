@@ -24,6 +24,7 @@ public:
     void SetEnabled(bool enabled) override;
     void SetFont(const TFont& font) override;
     void SetFocus() override;
+    void ReturnFocus() override;
     void SetAccessibleName(const std::string& name) override;
 
     // A notification of the control (BN_CLICKED, EN_CHANGE, ...), from the form's WM_COMMAND.

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool Focusable(HWND control)
-{
-    return IsWindowVisible(control) && IsWindowEnabled(control);
-}
-
 bool IsClass(HWND window, const wchar_t* name)
 {
     wchar_t className[32] = {};
@@ -277,10 +272,13 @@ bool Win32FormPeer::IsMainForm() const
 
 bool Win32FormPeer::ReportKey(TNavigationKey key, bool shift)
 {
-    bool used = false;
+    if (!events_.KeyWanted(key, shift))
+        return false;
+    // The key is the form's whatever its handler does then: an error it raises goes to the error box, and the key
+    // goes no further.
     FormEvents& events = events_;
-    widgets_.Dispatch([&] { used = events.KeyPressed(key, shift); });
-    return used;
+    widgets_.Dispatch([&events, key, shift] { events.KeyPressed(key, shift); });
+    return true;
 }
 
 LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -299,20 +297,16 @@ LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focused = GetFocus();
-            if (focused && GetAncestor(focused, GA_ROOT) == window_)
-                lastFocus_ = focused;
-        } else {
-            // The control that had the focus gets it back; a window shown for the first time focuses the first one.
-            FormEvents& events = events_;
-            if (lastFocus_ && IsWindow(lastFocus_) && Focusable(lastFocus_))
-                SetFocus(lastFocus_);
-            else
-                widgets_.Dispatch([&events] { events.FocusWanted(); });
-        }
+    case WM_ACTIVATE: {
+        // The form gives the focus back to the control that had it (a window shown for the first time focuses the
+        // first one); the system's own handling, which would focus the window itself, is left out.
+        FormEvents& events = events_;
+        if (LOWORD(wParam) == WA_INACTIVE)
+            widgets_.Dispatch([&events] { events.Deactivated(); });
+        else
+            widgets_.Dispatch([&events] { events.Activated(); });
         return 0;
+    }
     case WM_MOVE:
     case WM_SIZE:
         if (message == WM_SIZE)

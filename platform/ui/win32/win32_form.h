@@ -36,7 +36,8 @@ public:
     // The form a window belongs to (the form itself or one of its controls); nullptr when it is none of ours.
     static Win32FormPeer* FromChild(HWND window);
 
-    // A key of the form's rules, seen before the focused control gets it: true when the form used it.
+    // A key of the form's rules, seen before the focused control gets it: asks the form whether it takes the key and,
+    // when it does, has it act on it. True when the form took it (the key then goes no further).
     bool ReportKey(TNavigationKey key, bool shift);
 
     HWND Handle() const { return window_; }
@@ -68,5 +69,4 @@ private:
     bool stayOnTop_ = false;
     SIZE content_ { 0, 0 };
     POINT scroll_ { 0, 0 };
-    HWND lastFocus_ = nullptr;
 };

@@ -225,9 +225,7 @@ bool Win32WidgetSet::PreTranslate(const MSG& message)
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     switch (message.wParam) {
     case VK_TAB:
-        // Tab never reaches a control, whether or not the form had one to move to.
-        form->ReportKey(TNavigationKey::Tab, shift);
-        return true;
+        return form->ReportKey(TNavigationKey::Tab, shift);
     case VK_RETURN:
         return form->ReportKey(TNavigationKey::Enter, shift);
     case VK_ESCAPE:
