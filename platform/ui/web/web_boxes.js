@@ -110,12 +110,10 @@
         form.root.style.display = '';
         form.root.style.zIndex = String(D.ModalBand + 2 * D.modalBoxes.length + 1);
         form.root.classList.add('zw-active');
-        // The window under the first box stays the one to come back to (D.activeForm), inactive while a box is open.
-        if (D.activeForm) {
+        // The window under the box stays the active one for its form (D.activeForm), drawn inactive while the box is
+        // open.
+        if (D.activeForm)
             D.activeForm.root.classList.remove('zw-active');
-            if (!D.modalBoxes.length)
-                D.post(D.EventType.Deactivated, D.activeForm.id);
-        }
         D.modalBoxes.push(box);
         D.modalBox = box;
         updateInert();
@@ -155,7 +153,8 @@
         // The window that was active before the box takes the activation back; its form gives the focus back.
         var next = D.activeForm && D.activeForm.shown ? D.activeForm : D.topmostForm();
         if (next) {
-            D.activeForm = null;
+            if (next === D.activeForm)
+                next.root.classList.add('zw-active');
             D.activate(next);
         }
     }
