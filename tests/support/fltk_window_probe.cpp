@@ -17,12 +17,65 @@
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+// Whether a viewable top-level window stacked above the window's own (its frame, under a window manager) overlaps
+// it: the X server then gives that window's pixels for the covered part of a capture.
+bool Obscured(Window window)
+{
+    Window root = 0, parent = 0, top = window;
+    Window* children = nullptr;
+    unsigned count = 0;
+    // The window's ancestor among the root's children: its frame, or the window itself without a window manager.
+    for (;;) {
+        if (!XQueryTree(fl_display, top, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        top = parent;
+    }
+    XWindowAttributes own;
+    if (!XGetWindowAttributes(fl_display, window, &own))
+        return false;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(fl_display, window, root, 0, 0, &x, &y, &child);
+    if (!XQueryTree(fl_display, root, &root, &parent, &children, &count))
+        return false;
+    bool above = false, covered = false;
+    // Bottom to top: the windows after the window's own are above it.
+    for (unsigned i = 0; i < count && !covered; ++i) {
+        if (children[i] == top) {
+            above = true;
+            continue;
+        }
+        XWindowAttributes other;
+        if (!above || !XGetWindowAttributes(fl_display, children[i], &other) || other.map_state != IsViewable
+            || other.c_class == InputOnly)
+            continue;
+        covered = other.x < x + own.width && x < other.x + other.width + 2 * other.border_width
+            && other.y < y + own.height && y < other.y + other.height + 2 * other.border_width;
+    }
+    if (children)
+        XFree(children);
+    return covered;
+}
+
+} // namespace
+
 RgbImage CaptureClientArea(TForm& form)
 {
     Fl_Window* window = &FltkWindowOf(form.Peer());
     RgbImage image;
     if (!window->shown())
         return image;
+    Fl::flush();
+    XSync(fl_display, False);
+    // A window just hidden or lowered may still cover it for a moment (the window manager removes and restacks
+    // frames in its own time); one that stays there is captured with it, as the screen shows it.
+    FltkWaitUntil([window] { return !Obscured(fl_xid(window)); }, 5);
     Fl::flush();
     XSync(fl_display, False);
     int width = window->w();
