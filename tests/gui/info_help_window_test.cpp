@@ -287,7 +287,13 @@ TEST_F(HelpWindow, MadeSmallScrolledAndFullSizeAgainItShowsItsContentsAtTheirPla
     ASSERT_GT(area.xposition(), 0);
     ASSERT_GT(area.yposition(), 0);
     ASSERT_TRUE(ResizeClient(*Form2, designedWidth, designedHeight));
-    RgbImage restored = CaptureClientArea(*Form2);
+    // The window manager's last exposures of the resized window may come after the size holds: the picture is read
+    // until it is the one before, for a while.
+    RgbImage restored;
+    SettleUntil([&] {
+        restored = CaptureClientArea(*Form2);
+        return restored.Rgb == full.Rgb;
+    });
     EXPECT_EQ(area.xposition(), 0);
     EXPECT_EQ(area.yposition(), 0);
     EXPECT_TRUE(PlainFace(restored, restored.Width - 16, 0, 16, 10)) << "a vertical scroll bar after the restore";
