@@ -453,6 +453,7 @@ namespace {
 // another program would ask for it: the client object of the control's window.
 struct AccessibleReading {
     std::wstring Name;
+    std::wstring Description;
     LONG Role = 0;
     LONG State = 0;
 };
@@ -473,6 +474,11 @@ AccessibleReading ReadAccessible(HWND window)
     if (SUCCEEDED(object->get_accName(self, &name)) && name) {
         reading.Name = name;
         SysFreeString(name);
+    }
+    BSTR description = nullptr;
+    if (SUCCEEDED(object->get_accDescription(self, &description)) && description) {
+        reading.Description = description;
+        SysFreeString(description);
     }
     VARIANT value {};
     if (SUCCEEDED(object->get_accRole(self, &value)) && value.vt == VT_I4)
@@ -526,5 +532,18 @@ TEST_F(Win32Backend, FieldsAndMarkersHaveTheNamesAScreenReaderReads)
     // Buttons keep the names the system gives them: their captions. (Wine 8 calls their role a client area, so the
     // role is not checked.)
     EXPECT_EQ(ReadAccessible(HandleOf(*Form1->Button1)).Name, L"SOMAR");
+    // What a check leaves is the description of the check button and of a field, after their names; without one
+    // the system's own answers again.
+    Form1->Button1->SetAccessibleDescription("N\u00c3O SOMAM 15: LINHA DE BAIXO.");
+    Form1->Edit8->SetAccessibleDescription("LINHA DE BAIXO N\u00c3O SOMA 15.");
+    AccessibleReading button = ReadAccessible(HandleOf(*Form1->Button1));
+    EXPECT_EQ(button.Name, L"SOMAR");
+    EXPECT_EQ(button.Description, L"N\u00c3O SOMAM 15: LINHA DE BAIXO.");
+    AccessibleReading field = ReadAccessible(HandleOf(*Form1->Edit8));
+    EXPECT_EQ(field.Name, L"8º CAMPO");
+    EXPECT_EQ(field.Description, L"LINHA DE BAIXO N\u00c3O SOMA 15.");
+    Form1->Button1->SetAccessibleDescription("");
+    Form1->Edit8->SetAccessibleDescription("");
+    EXPECT_EQ(ReadAccessible(HandleOf(*Form1->Button1)).Description, L"");
     CoUninitialize();
 }

@@ -39,8 +39,8 @@ private:
         oleacc.CreateStdAccessibleObject = Find<CreateStd>(L"oleacc.dll", "CreateStdAccessibleObject");
         oleacc.LresultFromObject = Find<Lresult>(L"oleacc.dll", "LresultFromObject");
         oleacc.SysAllocString = Find<AllocString>(L"oleaut32.dll", "SysAllocString");
-        oleacc.Loaded = coInitializeEx && oleacc.CreateStdAccessibleObject && oleacc.LresultFromObject
-            && oleacc.SysAllocString;
+        oleacc.Loaded
+            = coInitializeEx && oleacc.CreateStdAccessibleObject && oleacc.LresultFromObject && oleacc.SysAllocString;
         return oleacc;
     }
 };
@@ -54,9 +54,10 @@ bool IsSelf(const VARIANT& child)
 // standard object's answer.
 class NamedAccessible : public IAccessible {
 public:
-    NamedAccessible(IAccessible* standard, std::wstring name, bool graphic)
+    NamedAccessible(IAccessible* standard, std::wstring name, std::wstring description, bool graphic)
         : standard_(standard)
         , name_(std::move(name))
+        , description_(std::move(description))
         , graphic_(graphic)
     {
     }
@@ -102,7 +103,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
-        if (!IsSelf(child))
+        if (!IsSelf(child) || name_.empty())
             return standard_->get_accName(child, name);
         if (!name)
             return E_INVALIDARG;
@@ -132,7 +133,12 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override
     {
-        return standard_->get_accDescription(child, text);
+        if (!IsSelf(child) || description_.empty())
+            return standard_->get_accDescription(child, text);
+        if (!text)
+            return E_INVALIDARG;
+        *text = Oleacc::Get().SysAllocString(description_.c_str());
+        return *text ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
@@ -193,6 +199,7 @@ private:
 
     IAccessible* standard_;
     std::wstring name_;
+    std::wstring description_;
     bool graphic_;
     LONG references_ = 1;
 };
@@ -214,12 +221,21 @@ Win32AccessibleName::~Win32AccessibleName()
     RemovePropW(control_, OwnerProperty);
 }
 
+void Win32AccessibleName::SetDescription(const std::wstring& description)
+{
+    if (description == description_)
+        return;
+    description_ = description;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control_, OBJID_CLIENT, CHILDID_SELF);
+}
+
 LRESULT CALLBACK Win32AccessibleName::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* self = static_cast<Win32AccessibleName*>(GetPropW(window, OwnerProperty));
     if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && !self->name_.empty()) {
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT
+        && !(self->name_.empty() && self->description_.empty())) {
         LRESULT answer = self->AnswerGetObject(wParam, lParam);
         if (answer)
             return answer;
@@ -237,7 +253,7 @@ LRESULT Win32AccessibleName::AnswerGetObject(WPARAM wParam, LPARAM)
             control_, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))
         || !standard)
         return 0;
-    auto* named = new NamedAccessible(standard, name_, graphic_);
+    auto* named = new NamedAccessible(standard, name_, description_, graphic_);
     // LresultFromObject holds its own reference until the client has taken the object.
     LRESULT answer = oleacc.LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(named));
     named->Release();

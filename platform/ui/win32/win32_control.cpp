@@ -68,10 +68,8 @@ void Win32ControlPeer::ApplyColor(TColor color)
     InvalidateRect(control_, nullptr, TRUE);
 }
 
-void Win32ControlPeer::SetAccessibleName(const std::string& name)
+Win32AccessibleName& Win32ControlPeer::Accessible()
 {
-    if (name.empty() && !accessibleName_)
-        return;
     if (!accessibleName_) {
         // Pictures are the only owner-drawn static controls: the system calls them static text.
         wchar_t className[16] = {};
@@ -80,7 +78,21 @@ void Win32ControlPeer::SetAccessibleName(const std::string& name)
             && (GetWindowLongW(control_, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW;
         accessibleName_ = std::make_unique<Win32AccessibleName>(control_, picture);
     }
-    accessibleName_->SetName(Utf8ToWide(name));
+    return *accessibleName_;
+}
+
+void Win32ControlPeer::SetAccessibleName(const std::string& name)
+{
+    if (name.empty() && !accessibleName_)
+        return;
+    Accessible().SetName(Utf8ToWide(name));
+}
+
+void Win32ControlPeer::SetAccessibleDescription(const std::string& description)
+{
+    if (description.empty() && !accessibleName_)
+        return;
+    Accessible().SetDescription(Utf8ToWide(description));
 }
 
 void Win32ControlPeer::SetFocus()

@@ -26,6 +26,7 @@ public:
     void SetFocus() override;
     void ReturnFocus() override;
     void SetAccessibleName(const std::string& name) override;
+    void SetAccessibleDescription(const std::string& description) override;
 
     // A notification of the control (BN_CLICKED, EN_CHANGE, ...), from the form's WM_COMMAND.
     virtual void OnCommand(WORD) { }
@@ -63,5 +64,7 @@ private:
     TFont font_;
     TColor color_ = clBtnFace;
     bool settingText_ = false;
+    // What a screen reader reads of the control, made when a name or a description is first given.
+    Win32AccessibleName& Accessible();
     std::unique_ptr<Win32AccessibleName> accessibleName_;
 };
