@@ -249,6 +249,7 @@ class Page {
             if (shown) {
                 const modal = (node.properties || []).find((p) => p.name === 'modal');
                 ordered.push({ role: node.role ? node.role.value : '', name: node.name ? node.name.value : '',
+                    description: node.description ? node.description.value : '',
                     modal: !!(modal && modal.value.value), depth });
             }
             for (const id of node.childIds || [])

@@ -143,11 +143,31 @@ async function ReadingOrderIsTabOrder(game) {
     await game.page.press('Tab', 'Tab', 'Tab', 'Tab', 'Enter');
     await DismissUntil(game, Lost);
     assert.equal(await judge('after a losing check'), 17, 'pictures read after a losing check');
+    // What the check left, in SOMAR's description and a field's, and said politely when SOMAR had the focus.
+    const described = async () => {
+        const tree = await game.page.accessibilityTree();
+        const board = Subtree(tree, Dialogs(tree).find((d) => d.name === BoardCaption).index);
+        return Object.fromEntries(board.filter((n) => n.role === 'button' || n.role === 'textbox')
+            .map((n) => [n.name, n.description]));
+    };
+    const lostLines = 'SOMAM 15: LINHA DE CIMA, LINHA DO MEIO, COLUNA DA ESQUERDA, COLUNA DO MEIO, DIAGONAL DO CANTO '
+        + 'INFERIOR ESQUERDO AO SUPERIOR DIREITO. NÃO SOMAM 15: LINHA DE BAIXO, COLUNA DA DIREITA, DIAGONAL DO CANTO '
+        + 'SUPERIOR ESQUERDO AO INFERIOR DIREITO.';
+    let descriptions = await described();
+    assert.equal(descriptions.SOMAR, lostLines, "SOMAR's description after a losing check");
+    assert.equal(descriptions['8º CAMPO'], 'LINHA DE BAIXO NÃO SOMA 15, COLUNA DA DIREITA NÃO SOMA 15, DIAGONAL DO '
+        + 'CANTO SUPERIOR ESQUERDO AO INFERIOR DIREITO NÃO SOMA 15.', "field 8's description after a losing check");
+    const live = () => game.page.evaluate(`(() => { const r = document.querySelector('[aria-live="polite"]');
+        return r ? r.textContent : null; })()`);
+    assert.equal(await live(), lostLines, 'the polite live region after a losing check');
     await game.page.press(...new Array(8).fill('Tab'));
     await game.page.type('8');
     await game.page.press('Tab', 'Tab', 'Tab', 'Tab', 'Enter');
     await DismissUntil(game, Won);
     assert.equal(await judge('after a won check'), 17, 'pictures read after a won check');
+    descriptions = await described();
+    assert.equal(descriptions.SOMAR, 'TODAS AS LINHAS SOMAM 15.', "SOMAR's description after a won check");
+    assert.equal(await live(), 'TODAS AS LINHAS SOMAM 15.', 'the polite live region after a won check');
     await AxeViolations(game, 'after a won check');
 }
 

@@ -53,6 +53,11 @@ void WebControlPeer::SetAccessibleName(const std::string& name)
     zelta_web_set_accessible_name(id_, name.c_str());
 }
 
+void WebControlPeer::SetAccessibleDescription(const std::string& description)
+{
+    zelta_web_set_accessible_description(id_, description.c_str());
+}
+
 void WebControlPeer::OnEvent(WebEventType type, const std::int32_t*, const std::string& text)
 {
     switch (type) {

@@ -26,6 +26,7 @@ public:
     void SetFocus() override;
     void ReturnFocus() override;
     void SetAccessibleName(const std::string& name) override;
+    void SetAccessibleDescription(const std::string& description) override;
 
     void OnEvent(WebEventType type, const std::int32_t* values, const std::string& text) override;
 

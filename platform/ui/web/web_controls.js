@@ -255,8 +255,44 @@
             element.setAttribute('role', 'img');
     }
 
+    // What a screen reader tells after a control's name (the lines a check left): a hidden text the control is
+    // described by. A new description of the focused control is also said in the page's polite live region, as
+    // a change of the focused object's description is on the desktop.
+    function setAccessibleDescription(id, text) {
+        var c = D.objects[id];
+        if (!c.description) {
+            c.description = document.createElement('span');
+            c.description.id = 'zw-description-' + id;
+            c.description.hidden = true;
+            c.element.insertAdjacentElement('afterend', c.description);
+        }
+        c.description.textContent = text;
+        if (text)
+            c.element.setAttribute('aria-describedby', c.description.id);
+        else
+            c.element.removeAttribute('aria-describedby');
+        if (text && document.activeElement === c.element)
+            liveRegion().textContent = text;
+    }
+
+    function liveRegion() {
+        if (!D.liveRegion) {
+            var region = document.createElement('div');
+            region.className = 'zw-live';
+            region.setAttribute('aria-live', 'polite');
+            // Read, never seen: a one-pixel box clipped away.
+            region.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);'
+                + 'white-space:nowrap;left:0;top:0';
+            document.body.appendChild(region);
+            D.liveRegion = region;
+        }
+        return D.liveRegion;
+    }
+
     function destroyControl(id) {
         var c = D.objects[id];
+        if (c.description)
+            c.description.remove();
         c.element.remove();
         c.form.controls.splice(c.form.controls.indexOf(c), 1);
         var i = D.pictures.indexOf(c);
@@ -282,5 +318,6 @@
     D.setFocus = setFocus;
     D.returnFocus = returnFocus;
     D.setAccessibleName = setAccessibleName;
+    D.setAccessibleDescription = setAccessibleDescription;
     D.destroyControl = destroyControl;
 })(ZeltaDesktop);

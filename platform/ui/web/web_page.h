@@ -58,6 +58,9 @@ void zelta_web_set_focus(int control);
 void zelta_web_return_focus(int control);
 // The name a screen reader gives the control (aria-label); empty for none.
 void zelta_web_set_accessible_name(int control, const char* name);
+// What a screen reader tells after the name (aria-describedby; said in the polite live region when the control has
+// the focus); empty for nothing.
+void zelta_web_set_accessible_description(int control, const char* text);
 
 int zelta_web_show_box(const char* title, const char* text, int error);
 void zelta_web_close_box(int box);

@@ -101,6 +101,9 @@ mergeInto(LibraryManager.library, {
     zelta_web_set_focus: function (id) { ZeltaDesktop.setFocus(id); },
     zelta_web_return_focus: function (id) { ZeltaDesktop.returnFocus(id); },
     zelta_web_set_accessible_name: function (id, name) { ZeltaDesktop.setAccessibleName(id, UTF8ToString(name)); },
+    zelta_web_set_accessible_description: function (id, text) {
+        ZeltaDesktop.setAccessibleDescription(id, UTF8ToString(text));
+    },
 
     zelta_web_show_box: function (title, text, error) {
         return ZeltaDesktop.showBox(UTF8ToString(title), UTF8ToString(text), !!error);
