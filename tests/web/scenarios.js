@@ -421,7 +421,9 @@ Scenarios.long_paste_arrives_in_capitals = {
             plain.id = 'plain-field'; document.body.appendChild(plain); plain.focus();
             return navigator.clipboard.writeText(${JSON.stringify(text)}).then(() => 1); })()`);
         await game.page.pressWithControl('v');
-        await game.page.waitFor(`document.getElementById('plain-field').value.length > 1000`, 'the plain paste');
+        // A long text takes the browser a while to lay out on a busy machine.
+        await game.page.waitFor(`document.getElementById('plain-field').value.length > 1000`, 'the plain paste',
+            30000);
         const plain = await game.page.evaluate(`(() => { const plain = document.getElementById('plain-field');
             const value = plain.value; plain.remove(); return value; })()`);
         // Tab comes back into the board (to "SOMAR"), and the next one reaches field 1.
@@ -431,7 +433,7 @@ Scenarios.long_paste_arrives_in_capitals = {
         }
         assert.equal((await game.state()).focused, 'field 1', 'the focus after Tab');
         await game.page.pressWithControl('v');
-        await game.page.waitFor(`document.querySelector('input.zw-edit').value.length > 1000`, 'the paste');
+        await game.page.waitFor(`document.querySelector('input.zw-edit').value.length > 1000`, 'the paste', 30000);
         await game.settle();
         let state = await game.state();
         assert.ok(state.fields[0] === capitals(plain), 'field 1 after the paste holds the plain paste in capitals');
