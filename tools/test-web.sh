@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The web build and its tests (build-web-test/): the unit tests compiled to WebAssembly and run by node, and the
-# end-to-end scenarios played on the page in Debian's headless chromium (tests/web/).
+# The web build and its tests (build-web-test/): the unit tests compiled to WebAssembly and run by node, and, in
+# Debian's headless chromium, the window tests of every backend (tests/window/, through the web's window probe) and
+# the end-to-end scenarios played on the page (tests/web/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh web

@@ -13,8 +13,8 @@
 #   5. the Windows build and its tests under Wine (tools/test-windows.sh, build-windows-test/);
 #   6. the 64-bit ARM cross build, its unit tests and two end-to-end scenarios under qemu-user, and its Debian
 #      package (tools/test-arm64.sh, build-arm64-test/);
-#   7. the web build: its unit tests under node, its scenarios in headless chromium (tools/test-web.sh,
-#      build-web-test/).
+#   7. the web build: its unit tests under node, its window tests and scenarios in headless chromium
+#      (tools/test-web.sh, build-web-test/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
