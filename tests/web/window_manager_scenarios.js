@@ -39,8 +39,9 @@ async function TitleBoxesAreButtons(game) {
 }
 
 // A keyboard player opens and leaves every window: SOBRE with Tab and Space; in the about window Tab, Shift+Tab,
-// Esc, Enter and Space do nothing, Alt+Shift+F4 hides it; Alt+F6 switches between the board and the help window;
-// Alt+F4 dismisses a box and closes the board, which ends the game.
+// Esc, Enter and Space do nothing, Alt+Shift+F4 hides it; Alt+F6 switches between the board and the help window,
+// and restores the help window when it is minimised; Alt+F4 dismisses a box and closes the board, which ends the
+// game.
 async function KeyboardLeavesEveryWindow(game) {
     await game.page.press(...new Array(11).fill('Tab'));
     await game.settle();
@@ -75,6 +76,17 @@ async function KeyboardLeavesEveryWindow(game) {
     await game.settle();
     assert.ok((await game.window(HelpCaption)).active, 'the help window after Alt+Shift+F6');
     assert.equal((await game.state()).focused, 'FECHAR', 'the focus in the help window after Alt+Shift+F6');
+    // Minimised, it comes back with Alt+F6, as it was.
+    const help = await game.window(HelpCaption);
+    await Press(game, help.minimizeBox.left + 8, help.minimizeBox.top + 7);
+    await game.settle();
+    assert.ok((await game.window(HelpCaption)).minimized, 'the help window after its minimise box');
+    assert.ok((await game.board()).active, 'the board is active while the help window is minimised');
+    await game.page.pressWithAlt('F6');
+    await game.settle();
+    const restored = await game.window(HelpCaption);
+    assert.ok(!restored.minimized && restored.active, 'the minimised help window after Alt+F6');
+    assert.deepEqual(restored.outer, help.outer, 'the help window restored by Alt+F6');
     await game.page.pressWithAlt('F4', true);
     await game.settle();
     assert.equal(await game.window(HelpCaption), null, 'the help window after Alt+Shift+F4');

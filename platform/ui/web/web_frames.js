@@ -427,5 +427,6 @@
     D.topmostForm = topmostForm;
     D.bringToFront = bringToFront;
     D.destroyForm = destroyForm;
+    D.setMinimized = setMinimized;
     D.isMinimized = function (id) { return !!D.objects[id].minimized; };
 })(ZeltaDesktop);

@@ -78,22 +78,27 @@
         });
     }
 
-    // The windows the keyboard switches between, from the top of the stack down.
+    // The windows the keyboard switches between, from the top of the stack down; the minimised ones last, in the
+    // order they were minimised.
     function windowsInOrder() {
         var level = function (form) { return (form.stayOnTop ? D.StayOnTopBand : 0) + form.z; };
-        return shownForms().filter(function (f) { return !f.minimized; })
-            .sort(function (a, b) { return level(b) - level(a); });
+        return shownForms().sort(function (a, b) {
+            return (a.minimized ? 1 : 0) - (b.minimized ? 1 : 0) || level(b) - level(a);
+        });
     }
 
+    // Alt+F6 goes to the window below the active one, Alt+Shift+F6 to the one at the bottom; a minimised window
+    // switched to is restored, as a task switcher does.
     function switchWindow(backwards) {
         var order = windowsInOrder();
-        if (order.length < 2)
-            return;
         var index = order.indexOf(D.activeForm);
-        var next = backwards ? order[order.length - 1] : order[(index + 1) % order.length];
-        if (index < 0)
-            next = order[0];
-        D.activate(next);
+        if (!order.length || order.length === 1 && index === 0)
+            return;
+        var next = index < 0 ? order[0] : backwards ? order[order.length - 1] : order[(index + 1) % order.length];
+        if (next.minimized)
+            D.setMinimized(next, false);
+        else
+            D.activate(next);
     }
 
     // The page's keys: Alt+F4 (where the browser passes it) and Alt+Shift+F4 close the active window or dismiss the
