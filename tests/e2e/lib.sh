@@ -162,23 +162,12 @@ xdo() {
 
 program_running() { [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; }
 
-# Alt+F4 for the window given (by id and title), which the window manager turns into a close request. Openbox was
-# seen to take no notice of the first Alt+F4 sent right after it activated a window, about once in six runs on a
-# loaded machine, while the close request itself always reached the program (sent directly, it never got lost); so
-# when the window is still there after 3 s, Alt+F4 goes out once more, with a note.
+# Alt+F4 for the window given (by id and title). The window manager binds it and turns it into a close request; at
+# times openbox passes it on to the window instead (its binding not grabbed at that moment: the program was seen to
+# receive Alt and F4 itself, about once in fifty loaded runs, and nothing came from openbox), and the program then
+# closes the window itself, as the system it was written for does. Either way it is pressed once.
 close_by_window_manager() {
-    local window=$1 title=$2 deadline
     press alt+F4
-    deadline=$(deadline_in 3)
-    while grep -qx "$window" <<<"$(visible_windows "$title")"; do
-        if ! before "$deadline"; then
-            note "the window manager took no notice of the first Alt+F4; pressed once more"
-            focus_window "$window"
-            press alt+F4
-            return 0
-        fi
-        sleep 0.05
-    done
 }
 
 # Waits for the program to end by itself and fails unless it exits with status 0.

@@ -1,5 +1,6 @@
 #include "platform/ui/fltk/fltk_form.h"
 
+#include "platform/ui/fltk/fltk_close_key.h"
 #include "platform/ui/fltk/fltk_control.h"
 #include "platform/ui/fltk/fltk_window_hints.h"
 
@@ -104,6 +105,11 @@ int FltkWindow::handle(int event)
     if (event == FL_SHOW && shown()) {
         peer_.ApplyWindowManagerHints();
         peer_.ApplyTaskListHint();
+    }
+    // Alt+F4 that reaches the window is its close command, as the close box is.
+    if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && IsCloseKey()) {
+        do_callback();
+        return 1;
     }
     return Fl_Double_Window::handle(event);
 }

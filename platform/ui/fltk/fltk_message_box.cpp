@@ -2,6 +2,7 @@
 
 #include "platform/ui/fltk/fltk_button.h"
 #include "platform/ui/fltk/fltk_classic.h"
+#include "platform/ui/fltk/fltk_close_key.h"
 #include "platform/ui/fltk/fltk_label.h"
 #include "platform/ui/fltk/fltk_loop_wake.h"
 #include "platform/ui/fltk/fltk_window_hints.h"
@@ -65,9 +66,9 @@ public:
             Fl::copy(copy_.c_str(), static_cast<int>(copy_.size()), 1);
             return 1;
         }
-        // Enter anywhere in the box presses its default button.
+        // Enter anywhere in the box presses its default button; Alt+F4 is the close box's command.
         if ((event == FL_KEYBOARD || event == FL_SHORTCUT)
-            && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
+            && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter || IsCloseKey())) {
             do_callback();
             return 1;
         }
