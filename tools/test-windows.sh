@@ -75,7 +75,7 @@ fi
 bare=(typical_game.sh "check_case.sh losing_board" "check_case.sh digit_five" "check_case.sh all_fives"
     "check_case.sh empty_fields" reset_board.sh escape_keeps_window.sh close_ends_program.sh command_line_box.sh)
 managed=(typical_game.sh "check_case.sh losing_board" escape_keeps_window.sh close_ends_program.sh start_focus.sh
-    info_about_window.sh info_close_board.sh box_stays_above.sh type_ahead.sh)
+    info_about_window.sh info_close_board.sh box_stays_above.sh type_ahead.sh focus_return.sh)
 passed=0
 failed=()
 retried=()

@@ -6,6 +6,8 @@
 #   ZELTA_PROGRAM          another executable to play instead (the installed one)
 #   ZELTA_PROBE            zelta-window-probe: when given, the board is closed at the end as by its close box, and
 #                          the program must end with status 0 (the bridge and the objects taken down cleanly)
+#   ZELTA_ATSPI_CLIENT     another client, which starts the game itself (given its executable) once it listens, so
+#                          that it hears the events of the start-up too; the game's end is then its own
 set -euo pipefail
 program=${ZELTA_PROGRAM:-${ZELTA_DEFAULT_PROGRAM:?ZELTA_DEFAULT_PROGRAM must name the game}}
 here=$(dirname "$0")
@@ -47,6 +49,11 @@ xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix: || {
     cat "$work/launcher.log" >&2
     exit 1
 }
+
+if [[ -n "${ZELTA_ATSPI_CLIENT:-}" ]]; then
+    /usr/bin/python3 "$here/$ZELTA_ATSPI_CLIENT" "$program"
+    exit 0
+fi
 
 "$program" >>"$work/program.log" 2>&1 &
 game=$!

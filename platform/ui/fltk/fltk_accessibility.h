@@ -29,6 +29,8 @@ public:
     void FocusMoved(AccessibleObject* object);
     // The object is going away: it no longer holds the focus.
     void Forget(AccessibleObject* object);
+    // The program's active window was left: the focus given back in it later is news again to a screen reader.
+    void ForgetFocus() { focused_ = nullptr; }
 
 private:
     explicit FltkAccessibility(AccessibilityModule* module);

@@ -199,10 +199,12 @@ bool FltkFormPeer::UpdateActivation()
         return false;
     active_ = hasInputFocus_;
     if (accessible_) {
-        if (active_)
+        if (active_) {
             accessible_->Object().NotifyWindowActivated();
-        else
+        } else {
             accessible_->Object().NotifyWindowDeactivated();
+            Widgets().Accessibility()->ForgetFocus();
+        }
     }
     FormEvents& events = events_;
     if (active_)

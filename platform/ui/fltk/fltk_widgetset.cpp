@@ -145,10 +145,11 @@ int FltkWidgetSet::WatchActiveWindow(void* event, void* data)
 
 void FltkWidgetSet::InputFocusMoved(const XFocusChangeEvent& focus)
 {
-    // The focus moving inside the window (from or to a window within it), following the pointer, or going to a
-    // keyboard grab and back (a window manager's key binding) leaves the window active or inactive as it was.
-    if (focus.detail == NotifyInferior || focus.detail == NotifyPointer || focus.detail == NotifyPointerRoot
-        || focus.detail == NotifyDetailNone || focus.mode == NotifyGrab || focus.mode == NotifyUngrab)
+    // The focus moving inside the window (from or to a window within it), or going to a keyboard grab and back (a
+    // window manager's key binding) leaves the window active or inactive as it was. The focus that follows the
+    // pointer (the server's PointerRoot focus, after a window closed) is the keyboard's all the same.
+    if (focus.detail == NotifyInferior || focus.detail == NotifyPointerRoot || focus.detail == NotifyDetailNone
+        || focus.mode == NotifyGrab || focus.mode == NotifyUngrab)
         return;
     for (FltkFormPeer* form : forms_)
         if (form->Window().shown() && fl_xid(&form->Window()) == focus.window) {
