@@ -104,7 +104,26 @@ const bool reportsTheEnd = [] {
     return true;
 }();
 
+// A window of the page's desktop that is none of the program's (no form behind it): shown, it takes the activation
+// as another program's window would.
+EM_JS(int, zelta_probe_open_other_window, (), {
+    const D = Module['zeltaDesktop'];
+    const id = D.createForm(0);
+    D.setCaption(id, 'OUTRO PROGRAMA');
+    D.setClientSize(id, 60, 40);
+    D.showForm(id);
+    return id;
+});
+
+EM_JS(void, zelta_probe_close_other_window, (int id), {
+    const D = Module['zeltaDesktop'];
+    D.hideForm(id);
+    D.destroyForm(id);
+});
+
 // clang-format on
+
+int otherWindow = 0;
 
 int FormId(FormPeer& peer)
 {
@@ -192,6 +211,25 @@ void ActivateWindow(TForm& form)
     int place[2] = {};
     zelta_probe_title_point(FormId(form), place);
     Ask("{\"what\":\"click\",\"x\":" + std::to_string(place[0]) + ",\"y\":" + std::to_string(place[1]) + "}");
+}
+
+void ActivateAnotherWindow(TForm& form)
+{
+    if (!otherWindow)
+        otherWindow = zelta_probe_open_other_window();
+    // The page queues the activation's events at once.
+    Settle();
+    if (form.Active())
+        throw std::runtime_error("the form was not told that its window lost the activation to another window");
+}
+
+void CloseAnotherWindow()
+{
+    if (!otherWindow)
+        return;
+    zelta_probe_close_other_window(otherWindow);
+    otherWindow = 0;
+    Settle();
 }
 
 TControl* FocusedControl(TForm& form)
