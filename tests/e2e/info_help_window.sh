@@ -48,8 +48,13 @@ help=$(open_from_board $ajuda_x $ajuda_y "$help_title")
     fail "the help window reopened at $(window_geometry "$help"), not where it was moved ($moved)"
 
 # Minimised, it stays minimised when "AJUDA" is pressed.
+# The window manager unmaps the window first and then writes its WM_STATE: both are awaited.
 xdo windowminimize --sync "$help"
-[[ "$(icccm_state "$help")" == Iconic ]] || fail "the help window could not be minimised"
+deadline=$(deadline_in "$wait_seconds")
+until [[ "$(icccm_state "$help")" == Iconic ]]; do
+    before "$deadline" || fail "the help window could not be minimised (WM_STATE $(icccm_state "$help"))"
+    sleep 0.05
+done
 click "$board" $ajuda_x $ajuda_y
 sleep 0.5
 [[ "$(icccm_state "$help")" == Iconic ]] || fail "\"AJUDA\" restored the minimised help window"
