@@ -10,6 +10,8 @@ const WebSocket = require('ws');
 const { DecodePng } = require('./png_reader');
 
 const ChromiumPath = process.env.ZELTA_CHROMIUM || '/usr/bin/chromium';
+// Seconds a DevTools command may take before the scenario fails (a long paste is the slowest, well under it).
+const CommandSeconds = 60;
 
 // Keys by their DOM key name: the code and the Windows virtual key code the page sees.
 const Keys = {
@@ -57,7 +59,8 @@ class Connection {
         socket.on('message', (data) => {
             const message = JSON.parse(data.toString());
             if (message.id && this.pending.has(message.id)) {
-                const { resolve, reject, method } = this.pending.get(message.id);
+                const { resolve, reject, method, timer } = this.pending.get(message.id);
+                clearTimeout(timer);
                 this.pending.delete(message.id);
                 if (message.error)
                     reject(new Error(`${method}: ${message.error.message}`));
@@ -69,8 +72,10 @@ class Connection {
             }
         });
         socket.on('close', () => {
-            for (const { reject, method } of this.pending.values())
+            for (const { reject, method, timer } of this.pending.values()) {
+                clearTimeout(timer);
                 reject(new Error(`${method}: the browser closed the connection`));
+            }
             this.pending.clear();
         });
     }
@@ -79,8 +84,13 @@ class Connection {
         const message = { id, method, params };
         if (sessionId)
             message.sessionId = sessionId;
+        // Every command has a deadline: a browser that stops answering fails the scenario, naming the command.
         return new Promise((resolve, reject) => {
-            this.pending.set(id, { resolve, reject, method });
+            const timer = setTimeout(() => {
+                this.pending.delete(id);
+                reject(new Error(`${method}: no answer from the browser within ${CommandSeconds} s`));
+            }, CommandSeconds * 1000);
+            this.pending.set(id, { resolve, reject, method, timer });
             this.socket.send(JSON.stringify(message));
         });
     }
@@ -310,8 +320,15 @@ class Browser {
         });
         const socket = new WebSocket(endpoint, { perMessageDeflate: false, maxPayload: 256 * 1024 * 1024 });
         await new Promise((resolve, reject) => {
-            socket.once('open', resolve);
-            socket.once('error', reject);
+            const timer = setTimeout(() => reject(new Error('no DevTools connection to chromium within 30 s')), 30000);
+            socket.once('open', () => {
+                clearTimeout(timer);
+                resolve();
+            });
+            socket.once('error', (error) => {
+                clearTimeout(timer);
+                reject(error);
+            });
         });
         browser.connection = new Connection(socket);
         return browser;

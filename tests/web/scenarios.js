@@ -339,7 +339,10 @@ for (const scale of [1, 2]) {
             const check = async (values, closing) => {
                 await game.typeFields(values);
                 await CheckFromField8(game);
-                for (;;) {
+                // A check shows a few boxes at most: many more means the closing one never comes.
+                for (let boxes = 1; ; ++boxes) {
+                    if (boxes > 20)
+                        throw new Error(`20 boxes and still not "${closing}"`);
                     const box = await game.waitBox('a box of the check');
                     await game.page.press('Enter');
                     await game.page.waitFor(`!document.querySelector('.zw-box') || document.querySelector(
