@@ -35,7 +35,14 @@ echo "Making the Wine test prefix in $WINEPREFIX" >&2
 wineserver -k 2>/dev/null 9>&- || true
 rm -rf "$WINEPREFIX"
 wineboot -i </dev/null >/dev/null 2>&1 9>&-
-wineserver -w
+# Each wait for the prefix's programs to end has a deadline (wineboot and regedit end within seconds).
+wait_wine() {
+    timeout 300 wineserver -w 9>&- || {
+        echo "wine-prefix.sh: Wine's programs did not end within 300 s after $1" >&2
+        exit 1
+    }
+}
+wait_wine wineboot
 # Wine's own fonts (Debian's fonts-wine) where the registry expects them: "MS Sans Serif" is the bitmap font of
 # sserife.fon, as on a classic system; without the files Wine substitutes another family with other metrics.
 cp "$fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -87,5 +94,5 @@ Windows Registry Editor Version 5.00
 "WindowText"="0 0 0"
 REG
 wine regedit /S "$(winepath -w "$reg")" </dev/null >/dev/null 2>&1 9>&-
-wineserver -w
+wait_wine regedit
 echo "$stamp_value" >"$stamp"
