@@ -406,7 +406,18 @@ TEST_F(AccessibleObjects, AWindowThatBecomesActiveTellsItsFocusedControlAgain)
     frameSource.states.Active = true;
     frame.NotifyWindowActivated();
     button.NotifyFocusChanged(true);
-    EXPECT_EQ(Signals(), (std::vector<std::string> { "state focused on" }));
+    // Another program's window: the focus leaves with the window, and comes back with it, told once each way; a
+    // change of other states on the way does not tell of the focus before the window's activation.
+    frameSource.states.Active = false;
+    frame.NotifyWindowDeactivated();
+    buttonSource.states.Enabled = false;
+    button.NotifyStatesChanged();
+    frameSource.states.Active = true;
+    frame.NotifyWindowActivated();
+    button.NotifyFocusChanged(true);
+    EXPECT_EQ(Signals(),
+        (std::vector<std::string> {
+            "state focused on", "state focused off", "state enabled off", "state sensitive off", "state focused on" }));
 }
 
 // What a key listener saw, and whether it consumes the keys.

@@ -6,6 +6,7 @@
 # Ends everything it started.
 #   screen_reader_session.sh COMMAND...     COMMAND sees ORCA_LOG (Orca's debug log) and SESSION_DIR
 #   ZELTA_SESSION_WITHOUT_ORCA=1            the same session without the screen reader (a benchmark's baseline)
+#   ZELTA_KEEP_SESSION_LOGS=FOLDER          when the command fails, the session's logs go to FOLDER/session-PID
 set -euo pipefail
 work=$(mktemp -d)
 pids=()
@@ -15,15 +16,27 @@ finish() {
         kill "${pids[i]}" 2>/dev/null || true
     done
     [[ -n "${bus_pid:-}" ]] && kill "$bus_pid" 2>/dev/null || true
-    # speech-dispatcher was started by Orca's client library on this session's bus: it ends with its own socket.
-    [[ -f "$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid" ]] \
-        && kill "$(cat "$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid")" 2>/dev/null || true
-    if [[ $status -ne 0 && -n "${ZELTA_KEEP_SESSION_LOGS:-}" ]]; then
-        mkdir -p "$ZELTA_KEEP_SESSION_LOGS"
-        cp -r "$work"/*.log "$ZELTA_KEEP_SESSION_LOGS"/ 2>/dev/null || true
-        echo "the session's logs are in $ZELTA_KEEP_SESSION_LOGS" >&2
+    # speech-dispatcher was started by Orca's client library, not by this script; it writes its log into the
+    # session's folder until it has ended.
+    local ending=("${pids[@]}") pid_file="$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid"
+    if [[ -f "$pid_file" ]]; then
+        ending+=("$(cat "$pid_file")")
+        kill "${ending[-1]}" 2>/dev/null || true
     fi
-    rm -rf "$work"
+    local end=$((SECONDS + 10)) pid
+    for pid in "${ending[@]}"; do
+        while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    if [[ $status -ne 0 && -n "${ZELTA_KEEP_SESSION_LOGS:-}" ]]; then
+        local kept="$ZELTA_KEEP_SESSION_LOGS/session-$$"
+        mkdir -p "$kept"
+        cp -r "$work"/*.log "$kept"/ 2>/dev/null || true
+        echo "the session's logs are in $kept" >&2
+    fi
+    rm -rf "$work" || echo "screen_reader_session.sh: could not remove $work" >&2
     exit "$status"
 }
 trap finish EXIT

@@ -225,12 +225,14 @@ void AccessibleNode::NotifyState(int state, bool value)
 void AccessibleNode::NotifyStatesChanged()
 {
     AccessibleStates now = source_.States();
+    // The focus is told only as it moves (NotifyFocusChanged, a window's activation): a screen reader must hear a
+    // window become active before it hears of the focus in it, whatever else changed on the way.
+    now.Focused = lastStates_.Focused;
     const std::tuple<bool, bool, AtkStateType> table[] = {
         { lastStates_.Visible, now.Visible, ATK_STATE_VISIBLE },
         { lastStates_.Showing, now.Showing, ATK_STATE_SHOWING },
         { lastStates_.Enabled, now.Enabled, ATK_STATE_ENABLED },
         { lastStates_.Enabled, now.Enabled, ATK_STATE_SENSITIVE },
-        { lastStates_.Focused, now.Focused, ATK_STATE_FOCUSED },
         { lastStates_.Editable, now.Editable, ATK_STATE_EDITABLE },
         { lastStates_.Active, now.Active, ATK_STATE_ACTIVE },
         { lastStates_.Modal, now.Modal, ATK_STATE_MODAL },
@@ -273,7 +275,9 @@ void AccessibleNode::NotifyWindowActivated()
 AccessibleNode* AccessibleNode::FocusedDescendant()
 {
     for (AccessibleNode* child : children_) {
-        if (child->source_.States().Focused)
+        // The one its clients were told has the focus (told before the window's activation), else the one the
+        // toolkit has given it.
+        if (child->lastStates_.Focused || child->source_.States().Focused)
             return child;
         if (AccessibleNode* found = child->FocusedDescendant())
             return found;
@@ -285,4 +289,17 @@ void AccessibleNode::NotifyWindowDeactivated()
 {
     NotifyStatesChanged();
     g_signal_emit_by_name(object_, "deactivate");
+    // The focus left with the window: when the window is active again, its control is told of the focus anew.
+    ForgetFocus();
+}
+
+void AccessibleNode::ForgetFocus()
+{
+    for (AccessibleNode* child : children_) {
+        if (child->lastStates_.Focused) {
+            child->lastStates_.Focused = false;
+            child->NotifyState(ATK_STATE_FOCUSED, false);
+        }
+        child->ForgetFocus();
+    }
 }

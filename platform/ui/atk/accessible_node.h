@@ -50,8 +50,10 @@ private:
     void AddChild(AccessibleNode& child);
     void RemoveChild(AccessibleNode& child);
     void NotifyState(int state, bool value);
-    // The object under this one whose source holds the keyboard focus; nullptr for none.
+    // The object under this one that holds the keyboard focus; nullptr for none.
     AccessibleNode* FocusedDescendant();
+    // Tells that no object under this one holds the focus any more.
+    void ForgetFocus();
 
     AccessibleRole role_;
     AccessibleSource& source_;

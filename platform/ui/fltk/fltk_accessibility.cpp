@@ -169,8 +169,13 @@ void FltkAccessibility::SetApplicationName(const std::string& name)
 
 void FltkAccessibility::FocusMoved(AccessibleObject* object)
 {
-    if (object == focused_)
+    // The same object again: the focus came back into its window, which told its clients that the focus had left;
+    // the object tells them again only when they do not know it has the focus.
+    if (object == focused_) {
+        if (focused_)
+            focused_->NotifyFocusChanged(true);
         return;
+    }
     AccessibleObject* old = focused_;
     focused_ = object;
     if (old)
