@@ -16,9 +16,6 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
-
 # Every wait has this deadline; a loaded machine answers in well under a second.
 DEADLINE = float(os.environ.get("ZELTA_ORCA_DEADLINE", "30"))
 BOARD = "KTR - ZELTA GAME"
@@ -180,6 +177,9 @@ class Player:
     @staticmethod
     def board_states():
         """The board's states and its focused control as a client of the bus reads them now."""
+        # Debian's client library, loaded only where a scenario runs (listing the scenarios needs none).
+        import pyatspi
+        from gi.repository import GLib
         try:
             for app in pyatspi.Registry.getDesktop(0):
                 if app is not None and app.name == "KTR - GAME ZELTA":
