@@ -40,10 +40,8 @@
         if (D.activeForm === form) {
             // Active already, with the keyboard focus outside it (on the page around the windows): the window takes
             // it back, and its form gives it to a control.
-            if (!form.root.contains(document.activeElement)) {
-                form.root.focus({ preventScroll: true });
-                D.post(D.EventType.FocusWanted, form.id);
-            }
+            if (!form.root.contains(document.activeElement))
+                giveFocusBack(form);
             return;
         }
         if (D.activeForm)
@@ -54,6 +52,14 @@
         if (!form.root.contains(document.activeElement))
             form.root.focus({ preventScroll: true });
         D.post(D.EventType.Activated, form.id);
+    }
+
+    // The window takes the keyboard focus, and its form gives it at once to the control that had it (or the first of
+    // its tab order): asked of the program there and then, so that what the program does next finds the focus placed.
+    function giveFocusBack(form) {
+        form.root.focus({ preventScroll: true });
+        if (form.peer)
+            Module['_zelta_web_focus_wanted'](form.peer);
     }
 
     // The window is no longer the active one; its form keeps the control that had the focus.

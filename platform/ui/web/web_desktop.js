@@ -16,7 +16,7 @@ Module['zeltaDesktop'] = ZeltaDesktop;
     // Event types; the same numbers as WebEventType in web_event_loop.h.
     D.EventType = {
         Clicked: 1, TextChanged: 2, FocusEntered: 3, CloseAsked: 4, BoundsChanged: 6, BoxDismissed: 7,
-        SettingsChanged: 8, KeyPressed: 9, Activated: 10, Deactivated: 11, FocusWanted: 12,
+        SettingsChanged: 8, KeyPressed: 9, Activated: 10, Deactivated: 11,
     };
 
     // The keys the component layer has rules for, numbered as its TNavigationKey.

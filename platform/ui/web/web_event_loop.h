@@ -17,7 +17,6 @@ enum class WebEventType : std::int32_t {
     KeyPressed = 9, // values: the TNavigationKey, whether Shift was down
     Activated = 10,
     Deactivated = 11,
-    FocusWanted = 12,
 };
 
 // Filled by the page (web_page.js); the layout is shared with it.

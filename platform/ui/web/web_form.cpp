@@ -23,6 +23,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zelta_web_key_wanted(WebFormPeer* peer, int 
     return IsNavigationKey(key) && peer->KeyWanted(static_cast<TNavigationKey>(key), shift != 0) ? 1 : 0;
 }
 
+// Asked by the page when a window that is active already takes the keyboard focus back (a box closed over it, Tab
+// from outside every window): the form gives it to its control at once, before the program goes on.
+extern "C" EMSCRIPTEN_KEEPALIVE void zelta_web_focus_wanted(WebFormPeer* peer)
+{
+    peer->FocusWanted();
+}
+
 WebFormPeer::WebFormPeer(WebWidgetSet& widgets, FormEvents& events)
     : widgets_(widgets)
     , events_(events)
@@ -110,6 +117,12 @@ bool WebFormPeer::KeyWanted(TNavigationKey key, bool shift)
     return events_.KeyWanted(key, shift);
 }
 
+void WebFormPeer::FocusWanted()
+{
+    FormEvents& events = events_;
+    widgets_.Dispatch([&events] { events.FocusWanted(); });
+}
+
 void WebFormPeer::OnEvent(WebEventType type, const std::int32_t* values, const std::string&)
 {
     switch (type) {
@@ -127,9 +140,6 @@ void WebFormPeer::OnEvent(WebEventType type, const std::int32_t* values, const s
         break;
     case WebEventType::Deactivated:
         events_.Deactivated();
-        break;
-    case WebEventType::FocusWanted:
-        events_.FocusWanted();
         break;
     case WebEventType::BoundsChanged:
         events_.BoundsChanged({ values[0], values[1], values[2], values[3] });

@@ -32,6 +32,8 @@ public:
     void OnEvent(WebEventType type, const std::int32_t* values, const std::string& text) override;
     // Whether the form takes the key now (the page asks while the key is being pressed).
     bool KeyWanted(TNavigationKey key, bool shift);
+    // The window took the keyboard focus back with no control holding it: the form gives it to one.
+    void FocusWanted();
 
 private:
     WebWidgetSet& widgets_;
