@@ -4,4 +4,7 @@
 # /usr/lib/aarch64-linux-gnu).
 #   tools/arm64-run.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_help "$@"
+[[ $# -gt 0 ]] || zelta_refuse "needs the program to run"
 exec qemu-aarch64-static -L /usr/aarch64-linux-gnu "$@"

@@ -3,6 +3,9 @@
 # costs on the bus (CPU time and wake-ups), on a private Xvfb. It prints figures and asserts nothing.
 #   tools/bench-accessibility.sh [RUNS] [IDLE-SECONDS]     (11 runs and 10 s unless given; build-bench/, Release)
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_at_most 2 "$@"
+zelta_whole_numbers RUNS="${1:-}" IDLE-SECONDS="${2:-}"
 cd "$(dirname "$0")/.."
 runs=${1:-11} idle=${2:-10}
 build="build-bench" # the preset bench

@@ -4,6 +4,8 @@
 # same benchmark against the core built with ZELTA_SOFT_EXTENDED). Prints figures and asserts nothing.
 #   tools/bench-check.sh [BUILD]      (build-bench/ unless given: the preset bench, a Release build)
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_at_most 1 "$@"
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 tools/install-deps.sh test

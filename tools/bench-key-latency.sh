@@ -5,6 +5,9 @@
 # figures and asserts nothing.
 #   tools/bench-key-latency.sh [KEYS]     (200 keys unless given; build-bench/, Release)
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_at_most 1 "$@"
+zelta_whole_numbers KEYS="${1:-}"
 cd "$(dirname "$0")/.."
 keys=${1:-200}
 build="build-bench" # the preset bench

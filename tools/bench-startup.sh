@@ -8,6 +8,9 @@
 #   tools/bench-startup.sh [RUNS]     (21 runs unless given; build-bench/ is a Release build)
 # ZELTA_PROGRAM, when set, is the command that starts the game instead of build-bench/app/ktr-zelta.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_at_most 1 "$@"
+zelta_whole_numbers RUNS="${1:-}"
 cd "$(dirname "$0")/.."
 runs=${1:-21}
 build="build-bench" # the preset bench

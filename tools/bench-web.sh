@@ -9,6 +9,9 @@
 # It prints figures and asserts nothing.
 #   tools/bench-web.sh [RUNS]     (11 runs unless given; build-bench/ and build-web-bench/ are Release builds)
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_at_most 1 "$@"
+zelta_whole_numbers RUNS="${1:-}"
 cd "$(dirname "$0")/.."
 runs=${1:-11}
 

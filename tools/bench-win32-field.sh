@@ -10,6 +10,9 @@
 # estimate is printed). build-windows-bench/ is a Release build;
 # ZELTA_WINEPREFIX chooses the Wine prefix (tools/wine-env.sh).
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_help "$@"
+for digits in "$@"; do zelta_whole_numbers DIGITS="$digits"; done
 cd "$(dirname "$0")/.."
 sizes=("$@")
 [[ ${#sizes[@]} -gt 0 ]] || sizes=(10000 30000 100000 1000000)

@@ -3,6 +3,8 @@
 # index.html, ktr-zelta.js, ktr-zelta.wasm and what the page loads. Any static web server serves that folder;
 # tools/run-web.sh serves it on this machine.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_no_arguments "$@"
 cd "$(dirname "$0")/.."
 tools/install-deps.sh web
 cmake --preset web >/dev/null

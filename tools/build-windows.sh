@@ -3,6 +3,8 @@
 # build-windows/app/ktr-zelta.exe (Release, statically linked: it needs no DLL beyond the system's).
 # Under Wine: tools/wine-run.sh build-windows/app/ktr-zelta.exe
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_no_arguments "$@"
 cd "$(dirname "$0")/.."
 tools/install-deps.sh windows
 cmake --preset windows >/dev/null

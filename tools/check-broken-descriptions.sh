@@ -5,6 +5,8 @@
 # report. Each case replaces one embedded resource (the CMake cache variable ZELTA_RESOURCE_OVERRIDES).
 #   tools/check-broken-descriptions.sh
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_no_arguments "$@"
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=build-broken # the preset broken

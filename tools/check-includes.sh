@@ -13,6 +13,8 @@
 # cmake/LayerHeaders.cmake); this check also names the line, and holds the cycles.
 #   tools/check-includes.sh [REPOSITORY]      (the repository this script is in unless given)
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_at_most 1 "$@"
 root=${1:-"$(dirname "$0")/.."}
 cd "$root"
 

@@ -4,6 +4,9 @@
 #                                         same seed plays the same steps again)
 # Builds the web test folder first (build-web-test/, as tools/test-web.sh does).
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_at_most 2 "$@"
+zelta_whole_numbers STEPS="${1:-}" SEED="${2:-}"
 cd "$(dirname "$0")/.."
 steps=${1:-3000}
 seed=${2:-$(date +%s)}

@@ -6,6 +6,8 @@
 #   tools/package.sh windows  the Windows archive, out/ktr-zelta-<version>-win32.zip: ktr-zelta.exe and README.txt
 #                             (Release cross-build with MinGW-w64 in build-zip/)
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_help "$@"
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 

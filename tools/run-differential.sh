@@ -6,6 +6,9 @@
 # Builds into build-differential/ (Release), or into the build folder ZELTA_DIFFERENTIAL_BUILD names (the test command
 # gives its own). x86 only: elsewhere there is no x87 unit to compare with.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_at_most 3 "$@"
+zelta_whole_numbers CASES="${1:-}" PROCESSES="${2:-}" SEED="${3:-}"
 cd "$(dirname "$0")/.."
 cases=${1:-100000000}
 processes=${2:-8}

@@ -2,6 +2,10 @@
 # Runs every fuzz target in a folder for the given number of seconds each, starting from its seed corpus.
 #   tools/run-fuzzers.sh FOLDER SECONDS
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_help "$@"
+[[ $# -eq 2 ]] || zelta_refuse "takes a folder and a number of seconds"
+zelta_whole_numbers SECONDS="$2"
 folder=$1
 seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -6,6 +6,9 @@
 # ZELTA_PROGRAM, when set, is the command that starts the game instead. A failed run leaves the program's log and
 # screenshots in build-soak/artifacts/.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_at_most 2 "$@"
+zelta_whole_numbers SEED="${1:-}" EVENTS="${2:-}"
 cd "$(dirname "$0")/.."
 seed=${1:-1}
 events=${2:-10000}

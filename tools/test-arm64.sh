@@ -10,6 +10,8 @@
 # Where qemu-user cannot run an arm64 program, the program is still cross-built and the tests are skipped with a
 # message saying so.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_help "$@"
 cd "$(dirname "$0")/.."
 root=$(pwd)
 tools/install-deps.sh arm64

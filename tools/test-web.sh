@@ -3,6 +3,8 @@
 # Debian's headless chromium, the window tests of every backend (tests/window/, through the web's window probe) and
 # the end-to-end scenarios played on the page (tests/web/).
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_no_arguments "$@"
 cd "$(dirname "$0")/.."
 tools/install-deps.sh web
 cmake --preset web-test >/dev/null

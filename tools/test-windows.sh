@@ -9,6 +9,8 @@
 # ZELTA_WINDOWS_BUILD chooses another build folder for the preset
 # windows-test, ZELTA_WINEPREFIX another Wine prefix (tools/wine-env.sh).
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_help "$@"
 cd "$(dirname "$0")/.."
 root=$(pwd)
 tools/install-deps.sh windows

@@ -16,6 +16,8 @@
 #   7. the web build: its unit tests under node, its window tests and scenarios in headless chromium
 #      (tools/test-web.sh, build-web-test/).
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_no_arguments "$@"
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
 

@@ -4,6 +4,9 @@
 # CTest and GoogleTest's discovery use it as the emulator of the Windows build. The program's exit status is this
 # script's. Wine's own diagnostics are off (WINEDEBUG=-all) unless WINEDEBUG is set.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_help "$@"
+[[ $# -gt 0 ]] || zelta_refuse "needs the program to run"
 tools_dir=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/wine-env.sh
 source "$tools_dir/wine-env.sh"

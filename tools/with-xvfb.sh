@@ -4,6 +4,8 @@
 # --wm also starts openbox on that server; --dpi gives the screen that resolution (Xvfb's own is 100) and sets
 # Xft.dpi to it, as a desktop does; --size gives another size. The command's exit status is this script's.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh"
+zelta_help "$@"
 
 wm=0
 size=1024x768
