@@ -219,6 +219,14 @@ class Player:
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.windows.append(window)
         self.mark = self.log.end()
+        # The player clicks it, as the window manager may leave the focus where it was.
+        deadline = time.monotonic() + DEADLINE
+        while not (found := subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^OUTRO PROGRAMA$"],
+                capture_output=True, text=True).stdout.split()):
+            if time.monotonic() > deadline:
+                raise Failure(f"the other program's window was not shown within {DEADLINE:.0f} s")
+            time.sleep(0.02)
+        subprocess.run(["xdotool", "windowactivate", found[0]], stderr=subprocess.DEVNULL)
         self.log.wait("hear the board's window go inactive", self.mark,
             lambda line: "window:deactivate for [frame | KTR - ZELTA GAME]" in line)
         self.mark = self.log.end()

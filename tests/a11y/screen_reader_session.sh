@@ -12,6 +12,8 @@ work=$(mktemp -d)
 pids=()
 finish() {
     local status=$?
+    # Orca takes seconds to end on a request; nothing of it needs to be kept.
+    [[ -n "${orca_pid:-}" ]] && kill -KILL "$orca_pid" 2>/dev/null || true
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
     done
@@ -111,7 +113,8 @@ orca = runpy.run_path("/usr/bin/orca", run_name="zelta_orca")
 orca["main"].__globals__["otherOrcas"] = lambda: []
 sys.exit(orca["main"]())
 ' --user-prefs="$prefs" --debug-file="$ORCA_LOG" -d braille >"$work/orca-stdout.log" 2>&1 &
-pids+=($!)
+orca_pid=$!
+disown "$orca_pid"
 await "Orca to start (its debug log saying so)" 60 grep -q "ORCA: Startup complete" "$ORCA_LOG" || {
     tail -n 20 "$ORCA_LOG" "$work/orca-stdout.log" >&2
     exit 1
