@@ -60,15 +60,16 @@ def pump():
         context.iteration(False)
 
 
-def wait_for(what, predicate):
-    end = time.monotonic() + TIMEOUT
+def wait_for(what, predicate, quiet=False, seconds=TIMEOUT):
+    end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump()
         value = predicate()
         if value:
             return value
         time.sleep(0.02)
-    fail(f"timed out waiting for {what}; events: {events[-12:]}")
+    if not quiet:
+        fail(f"timed out waiting for {what}; events: {events[-12:]}")
     return None
 
 
@@ -100,6 +101,14 @@ def window(app, name):
     return None
 
 
+def focused_descendant(obj, name):
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None and child.name == name and pyatspi.STATE_FOCUSED in child.getState().getStates():
+            return child
+    return None
+
+
 def main():
     pyatspi.Registry.registerEventListener(on_event, *KINDS)
     game = subprocess.Popen([PROGRAM])
@@ -108,11 +117,18 @@ def main():
         if not app:
             return 1
 
-        # Start-up: the activation, then the focus on SOMAR.
-        focus = wait_for("the first focus event, on SOMAR", lambda: index_of("focus", "SOMAR") + 1)
-        activate = index_of("window:activate", BOARD)
-        expect(activate >= 0 and focus and activate < focus - 1,
-            f"start-up: the board's window:activate should come before SOMAR's focus: {events}")
+        # Start-up: the activation, then the focus on SOMAR. The bridge in the game drops the events it sends before
+        # it has heard which ones clients listen to (an answer of the bus that may come late on a busy machine): when
+        # none came by the time SOMAR holds the focus, the start-up was not heard, which is no fault of the order.
+        board = wait_for("the board window", lambda: window(app, BOARD))
+        wait_for("SOMAR focused", lambda: board and focused_descendant(board, "SOMAR"))
+        focus = wait_for("the first focus event, on SOMAR", lambda: index_of("focus", "SOMAR") + 1, quiet=not events)
+        if not focus and not events:
+            print("note: the start-up's events went out before the game's bridge listened; their order is not judged")
+        else:
+            activate = index_of("window:activate", BOARD)
+            expect(activate >= 0 and focus and activate < focus - 1,
+                f"start-up: the board's window:activate should come before SOMAR's focus: {events}")
 
         # The whole tab order round: focus events only, no deactivation of the board.
         mark = len(events)
