@@ -157,8 +157,10 @@ async function StartAgainOnce(game) {
         await game.page.waitFor('window.zeltaPage.ended', `the end of game ${round}`);
         const state = await game.state();
         assert.equal(state.windows.length, 0, `windows after game ${round} ended`);
-        assert.equal(await game.page.evaluate('document.activeElement.id'), 'start-again',
-            'the focus on INICIAR NOVAMENTE');
+        // The page gives the button the focus as the game ends; on a phone the browser's own events of the tap
+        // that closed the board are still on their way then.
+        await game.page.waitFor(`document.activeElement && document.activeElement.id === 'start-again'`,
+            `the focus on INICIAR NOVAMENTE after game ${round} ended`);
         if (game.page.phone) {
             const r = await game.page.evaluate(`(() => { const r = document.getElementById('start-again')
                 .getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);

@@ -97,6 +97,10 @@
         var blocked = function () { return D.modalBox && !(form.box && form.box === D.modalBox); };
         box.addEventListener('pointerdown', function (event) {
             event.stopPropagation();
+            // No mouse events follow a finger's press: the browser sends them only after the finger lifts, when
+            // the close box has ended the game, and their press would then land on the page below and take the
+            // focus from "INICIAR NOVAMENTE".
+            event.preventDefault();
             if (event.button !== 0 || blocked())
                 return;
             box.classList.add('zw-pressed');
