@@ -4,6 +4,7 @@
 #include "platform/ui/application.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/info_windows.h"
+#include "tests/gui/window_state.h"
 #include "tests/support/window_probe.h"
 
 #include <FL/Enumerations.H>
@@ -12,6 +13,7 @@
 #include <FL/Fl_Window.H>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -208,12 +210,14 @@ TEST_F(HelpWindow, ReopensWithTheSameTextAtTheSamePlace)
 }
 
 // Gives the form that client size, as the player does by dragging the frame. The window manager may still answer
-// an earlier request (the map) with the old size: the request is repeated until the size holds.
+// an earlier request (the map, the last resize) with the old size: the request is repeated until the size holds,
+// in the program and on the X server (the window manager has taken every earlier request then), and the program
+// has handled the answers still on their way.
 bool ResizeClient(TForm& form, int width, int height)
 {
     auto held = [&] {
         return WindowOf(form).w() == width && WindowOf(form).h() == height && form.ClientWidth() == width
-            && form.ClientHeight() == height;
+            && form.ClientHeight() == height && ServerSize(WindowOf(form)) == std::make_pair(width, height);
     };
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -223,8 +227,11 @@ bool ResizeClient(TForm& form, int width, int height)
             Settle();
             Fl::wait(0.02);
         }
-        if (held())
-            return true;
+        if (held()) {
+            Settle();
+            if (held())
+                return true;
+        }
     }
     return held();
 }
@@ -262,9 +269,42 @@ TEST_F(HelpWindow, ScrollBarsAppearWhenSmallerThanItsContents)
     EXPECT_TRUE(ResizeClient(*Form2, designedWidth, designedHeight));
 }
 
+// Where two pictures of the same size differ: how many pixels, within which rectangle, and the first of them.
+std::string Difference(const RgbImage& before, const RgbImage& after)
+{
+    if (before.Width != after.Width || before.Height != after.Height)
+        return "the sizes differ: " + std::to_string(before.Width) + "x" + std::to_string(before.Height) + " and "
+            + std::to_string(after.Width) + "x" + std::to_string(after.Height);
+    int count = 0, left = before.Width, top = before.Height, right = -1, bottom = -1;
+    std::string first;
+    for (int y = 0; y < before.Height; ++y)
+        for (int x = 0; x < before.Width; ++x)
+            if (PixelAt(before, x, y) != PixelAt(after, x, y)) {
+                if (!count++) {
+                    char text[80];
+                    std::snprintf(text, sizeof text, "(%d,%d) was %06X, is %06X", x, y, PixelAt(before, x, y),
+                        PixelAt(after, x, y));
+                    first = text;
+                }
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    if (!count)
+        return "no pixel differs";
+    return std::to_string(count) + " pixels differ within (" + std::to_string(left) + "," + std::to_string(top)
+        + ")-(" + std::to_string(right) + "," + std::to_string(bottom) + "); the first: " + first;
+}
+
 TEST_F(HelpWindow, MadeSmallScrolledAndFullSizeAgainItShowsItsContentsAtTheirPlaceWithoutBars)
 {
     ShowAndPaint(*Form2);
+    // The picture to come back to is the active window's, its close button framed as the focused one: the window
+    // manager may activate the window after it is painted.
+    ASSERT_TRUE(SettleUntil([] { return Fl::focus() == &WidgetOf(*Form2->Button1); }))
+        << "still waiting for the focus on the close button";
+    Settle();
     int designedWidth = Form2->ClientWidth();
     int designedHeight = Form2->ClientHeight();
     RgbImage full = CaptureClientArea(*Form2);
@@ -298,13 +338,17 @@ TEST_F(HelpWindow, MadeSmallScrolledAndFullSizeAgainItShowsItsContentsAtTheirPla
     EXPECT_EQ(area.yposition(), 0);
     EXPECT_TRUE(PlainFace(restored, restored.Width - 16, 0, 16, 10)) << "a vertical scroll bar after the restore";
     EXPECT_TRUE(PlainFace(restored, 0, restored.Height - 16, 10, 16)) << "a horizontal scroll bar after the restore";
-    EXPECT_TRUE(restored.Rgb == full.Rgb) << "the contents are not where they were before";
+    EXPECT_TRUE(restored.Rgb == full.Rgb) << "the contents are not where they were before: "
+                                          << Difference(full, restored);
     // Half-way back, the bars stay and what the window shows ends where the contents end.
     ASSERT_TRUE(ResizeClient(*Form2, 300, 150));
     scrollToEnds();
+    ASSERT_GT(area.yposition(), 0) << "scrolled to the bottom at 300x150";
     ASSERT_TRUE(ResizeClient(*Form2, designedWidth, designedHeight - 40));
     EXPECT_EQ(area.xposition(), 0);
-    EXPECT_GT(area.yposition(), 0);
+    EXPECT_GT(area.yposition(), 0) << "the area is " << area.w() << "x" << area.h() << ", the window "
+                                   << WindowOf(*Form2).w() << "x" << WindowOf(*Form2).h() << ", designed "
+                                   << designedWidth << "x" << designedHeight;
     EXPECT_LE(area.yposition(), 40 + Fl::scrollbar_size());
     EXPECT_TRUE(ResizeClient(*Form2, designedWidth, designedHeight));
 }

@@ -49,3 +49,12 @@ bool IsTransient(Fl_Window& window)
     ::Window owner = None;
     return XGetTransientForHint(fl_display, fl_xid(&window), &owner) != 0;
 }
+
+std::pair<int, int> ServerSize(Fl_Window& window)
+{
+    XSync(fl_display, False);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(fl_display, fl_xid(&window), &attributes))
+        return { -1, -1 };
+    return { attributes.width, attributes.height };
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class Fl_Window;
@@ -14,3 +15,6 @@ std::vector<std::string> NetWmStates(Fl_Window& window);
 bool IsManaged(Fl_Window& window);
 // Whether the window is transient for another one (WM_TRANSIENT_FOR).
 bool IsTransient(Fl_Window& window);
+// The window's size as the X server has it, once the requests sent so far have reached it: the window manager's
+// answer to the last resize it has taken.
+std::pair<int, int> ServerSize(Fl_Window& window);
