@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The 64-bit ARM stage of the tests: cross-builds the game and its unit tests for Debian's arm64 with the
 # aarch64-linux-gnu compiler (build-arm64-test/, the software extended arithmetic), runs the unit tests under
-# qemu-user (the command line's answers among them), then the typical game and the comma square end to end against the arm64 program under qemu on a private
-# Xvfb (bare and with a window manager), and makes the arm64 Debian package (tools/package.sh arm64).
+# qemu-user (the command line's answers among them), then the typical game and the comma square end to end against
+# the arm64 program under qemu on a private Xvfb (bare and with a window manager), and makes the arm64 Debian package
+# (tools/package.sh arm64).
 #   tools/test-arm64.sh [PROBE]
 # PROBE is the Linux build's zelta-window-probe, which the end-to-end scripts read window pixels with
 # (build-test/tests/e2e/zelta-window-probe unless given). ZELTA_ARM64_BUILD chooses another build folder
