@@ -2,10 +2,10 @@
 # The web build beside the Linux build, in one run: the start-up until the board window is painted (Linux: the
 # start-up benchmark's probe on a private Xvfb; web: page navigation in headless chromium until the frame with the
 # board has been painted, round by round beside a WebAssembly page of the same compiler and flags drawing one canvas
-# and a button and a static page of eight fields and four buttons), the check's cost in the program (the same
-# timing loop, natively and in WebAssembly under node), the check's latency as a player meets it (Enter on "SOMAR" until the closing message is painted:
-# XTest keys on Xvfb, the DevTools protocol's keys in chromium), a paste of 1 MB into a field beside a plain field of
-# the page, and the sizes.
+# and a button and a static page of eight fields and four buttons), the check's cost in the program (the same timing
+# loop, natively and in WebAssembly under node), the check's latency as a player meets it (Enter on "SOMAR" until the
+# closing message is painted: XTest keys on Xvfb, the DevTools protocol's keys in chromium), a paste of 1 MB into a
+# field beside a plain field of the page, and the sizes.
 # It prints figures and asserts nothing.
 #   tools/bench-web.sh [RUNS]     (11 runs unless given; build-bench/ and build-web-bench/ are Release builds)
 set -euo pipefail
