@@ -420,6 +420,39 @@ TEST_F(AccessibleObjects, AWindowThatBecomesActiveTellsItsFocusedControlAgain)
             "state focused on", "state focused off", "state enabled off", "state sensitive off", "state focused on" }));
 }
 
+int& Emissions()
+{
+    static int emissions = 0;
+    return emissions;
+}
+
+gboolean CountEmission(GSignalInvocationHint*, guint, const GValue*, gpointer)
+{
+    ++Emissions();
+    return TRUE;
+}
+
+TEST_F(AccessibleObjects, AListenerTheBridgeTakesAwayStillHearsAndAddedAgainHearsOnce)
+{
+    // The bridge takes its listeners away before it knows of a screen reader that has not called the program yet,
+    // and adds them again later: what the program says meanwhile must still go out, and once only.
+    InstallAtkToolkit("FLTK", "1.3.8");
+    FakeSource source;
+    AccessibleNode button(AccessibleRole::PushButton, source, nullptr);
+    guint first = atk_add_global_event_listener(CountEmission, "Atk:AtkObject:state-change");
+    ASSERT_NE(first, 0u);
+    atk_remove_global_event_listener(first);
+    Emissions() = 0;
+    source.states.Enabled = false;
+    button.NotifyStatesChanged();
+    EXPECT_EQ(Emissions(), 2) << "enabled and sensitive, heard while the listener was away";
+    guint again = atk_add_global_event_listener(CountEmission, "Atk:AtkObject:state-change");
+    EXPECT_NE(again, first);
+    source.states.Enabled = true;
+    button.NotifyStatesChanged();
+    EXPECT_EQ(Emissions(), 4) << "each change heard once";
+}
+
 // What a key listener saw, and whether it consumes the keys.
 struct KeySpy {
     std::vector<std::string> Seen;
@@ -438,25 +471,30 @@ gint SpyOnKey(AtkKeyEventStruct* event, gpointer data)
 TEST_F(AccessibleObjects, EveryKeyGoesToEachKeyListenerAndIsConsumedWhenOneConsumesIt)
 {
     InstallAtkToolkit("FLTK", "1.3.8");
-    KeySpy reader, other;
+    // The listeners stay registered for the process's life, as the bridge's do.
+    static KeySpy reader, other;
+    reader = {};
+    other = {};
     guint readerId = atk_add_key_event_listener(SpyOnKey, &reader);
     guint otherId = atk_add_key_event_listener(SpyOnKey, &other);
     ASSERT_NE(readerId, 0u);
     ASSERT_NE(otherId, readerId);
+    EXPECT_EQ(atk_add_key_event_listener(SpyOnKey, &reader), readerId) << "the same listener added again";
     AccessibleKey seven { true, 0, '7', 16, "7", 1000 };
     EXPECT_FALSE(NotifyKeyListeners(seven));
     // Insert+H, Orca's help: the release with the Shift modifier's bit, a key with a Latin-1 letter.
     other.Consume = true;
     AccessibleKey h { false, 1, 'h', 43, "Ç", 1010 };
     EXPECT_TRUE(NotifyKeyListeners(h));
+    // The bridge takes its listener away before it knows of a screen reader that has not called the program yet:
+    // the screen reader goes on hearing the keys.
     atk_remove_key_event_listener(otherId);
-    EXPECT_FALSE(NotifyKeyListeners(seven));
-    atk_remove_key_event_listener(readerId);
-    EXPECT_FALSE(NotifyKeyListeners(h));
-    EXPECT_EQ(reader.Seen,
-        (std::vector<std::string> {
-            "press 55 16 0 1000 '7' 1", "release 104 43 1 1010 'Ç' 2", "press 55 16 0 1000 '7' 1" }));
-    EXPECT_EQ(other.Seen, (std::vector<std::string> { "press 55 16 0 1000 '7' 1", "release 104 43 1 1010 'Ç' 2" }));
+    EXPECT_TRUE(NotifyKeyListeners(seven));
+    other.Consume = false;
+    const std::vector<std::string> heard { "press 55 16 0 1000 '7' 1", "release 104 43 1 1010 'Ç' 2",
+        "press 55 16 0 1000 '7' 1" };
+    EXPECT_EQ(reader.Seen, heard);
+    EXPECT_EQ(other.Seen, heard);
 }
 
 } // namespace

@@ -34,21 +34,37 @@ const gchar* GetToolkitVersion()
 
 // The bridge listens to the signals of the accessible objects through "Toolkit:Type:signal" names; each becomes an
 // emission hook on that type's signal (the type an interface such as AtkText or a class such as AtkObject).
-struct EventListener {
-    guint Signal;
-    gulong Hook;
-};
+//
+// The bridge takes its listeners away when it believes that no client listens, and adds them again when a client
+// first calls the program. A screen reader listens without calling first (Orca at the game's start): what the
+// program said meanwhile, its window's activation and the focus in it, was lost. So a hook, once made, stays for
+// the program's life (the bridge lives as long), and a listener the bridge adds again finds its hook there; the
+// bridge still sends only what clients registered for.
+using HookKey = std::pair<GSignalEmissionHook, std::string>;
 
-std::map<guint, EventListener>& Listeners()
+std::map<HookKey, std::pair<guint, gulong>>& Hooks()
 {
-    static std::map<guint, EventListener> listeners;
-    return listeners;
+    static std::map<HookKey, std::pair<guint, gulong>> hooks;
+    return hooks;
+}
+
+// The ids the bridge holds, and the hook of each.
+std::map<guint, HookKey>& ListenerIds()
+{
+    static std::map<guint, HookKey> ids;
+    return ids;
 }
 
 guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* eventType)
 {
-    if (!eventType)
+    if (!eventType || !listener)
         return 0;
+    HookKey key { listener, eventType };
+    static guint next = 0;
+    if (Hooks().count(key)) {
+        ListenerIds()[++next] = key;
+        return next;
+    }
     gchar** parts = g_strsplit(eventType, ":", 3);
     guint id = 0;
     if (g_strv_length(parts) == 3) {
@@ -62,9 +78,9 @@ guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* eventTyp
             guint signal = g_signal_lookup(parts[2], type);
             if (signal) {
                 gulong hook = g_signal_add_emission_hook(signal, 0, listener, g_strdup(eventType), g_free);
-                static guint next = 0;
+                Hooks()[key] = { signal, hook };
                 id = ++next;
-                Listeners()[id] = { signal, hook };
+                ListenerIds()[id] = key;
             }
             if (G_TYPE_IS_INTERFACE(type))
                 g_type_default_interface_unref(typeClass);
@@ -78,11 +94,8 @@ guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* eventTyp
 
 void RemoveGlobalEventListener(guint id)
 {
-    auto found = Listeners().find(id);
-    if (found == Listeners().end())
-        return;
-    g_signal_remove_emission_hook(found->second.Signal, found->second.Hook);
-    Listeners().erase(found);
+    // The hook stays (see above).
+    ListenerIds().erase(id);
 }
 
 // The key listeners: the bridge registers one that hands each key to the screen reader and says whether it was
@@ -98,19 +111,21 @@ std::map<guint, KeyListener>& KeyListeners()
     return listeners;
 }
 
+// As the event listeners: the bridge's key listener stays once added, so that a screen reader hears the keys
+// before it has called the program; added again, it is the same one.
 guint AddKeyEventListener(AtkKeySnoopFunc listener, gpointer data)
 {
     if (!listener)
         return 0;
+    for (const auto& [id, known] : KeyListeners())
+        if (known.Function == listener && known.Data == data)
+            return id;
     static guint next = 0;
     KeyListeners()[++next] = { listener, data };
     return next;
 }
 
-void RemoveKeyEventListener(guint id)
-{
-    KeyListeners().erase(id);
-}
+void RemoveKeyEventListener(guint) { }
 
 } // namespace
 
