@@ -209,10 +209,11 @@ TEST_F(HelpWindow, ReopensWithTheSameTextAtTheSamePlace)
     EXPECT_EQ(Form2->Label1->Caption(), text);
 }
 
-// Gives the form that client size, as the player does by dragging the frame. The window manager may still answer
-// an earlier request (the map, the last resize) with the old size: the request is repeated until the size holds,
-// in the program and on the X server (the window manager has taken every earlier request then), and the program
-// has handled the answers still on their way.
+// Gives the form that client size, as the player does by dragging the frame, and waits until the size holds in the
+// program and on the X server. The window manager takes requests in their order, so a request is sent again only
+// when it has gone unanswered for a while (the window manager answered an earlier one, the map, last): one sent
+// again while the first is still on its way would be answered after the size holds, passing through the sizes in
+// between (a taller one puts a scrolled area back at its top).
 bool ResizeClient(TForm& form, int width, int height)
 {
     auto held = [&] {
@@ -223,7 +224,8 @@ bool ResizeClient(TForm& form, int width, int height)
     while (std::chrono::steady_clock::now() < deadline) {
         form.SetClientWidth(width);
         form.SetClientHeight(height);
-        for (int round = 0; round < 5; ++round) {
+        auto answered = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        while (!held() && std::chrono::steady_clock::now() < answered) {
             Settle();
             Fl::wait(0.02);
         }
