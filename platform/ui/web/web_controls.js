@@ -154,6 +154,18 @@
             D.resizePicture(c);
             readingOrderChanged(c.form);
         }
+        placeCaption(c);
+    }
+
+    // A button's caption where the desktop draws it: centred on the button in whole pixels, the odd pixel left
+    // over on the right and below (the pressed caption one pixel further right and down, by the style sheet).
+    function placeCaption(c) {
+        if (c.kind !== 'button' || !c.font)
+            return;
+        var extent = D.measureText(c.font.name, c.font.height, c.font.bold, c.caption.textContent, 0);
+        var s = c.caption.style;
+        s.left = Math.trunc((c.width - extent.width) / 2) + 'px';
+        s.top = Math.trunc((c.height - extent.height) / 2) + 'px';
     }
 
     function setVisible(id, visible) {
@@ -181,6 +193,7 @@
         switch (c.kind) {
         case 'button':
             c.caption.textContent = text;
+            placeCaption(c);
             break;
         case 'edit':
         case 'memo':
@@ -200,6 +213,7 @@
         s.font = D.cssFont(name, height, bold);
         s.lineHeight = D.textHeight(name, height, bold) + 'px';
         s.color = D.colour(rgb);
+        placeCaption(c);
     }
 
     function setControlColor(id, rgb) {

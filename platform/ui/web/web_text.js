@@ -1,18 +1,43 @@
 // The web backend's fonts and text measures: the component layer's faces on the page's fonts (index.html loads
-// them before the program starts), the line height as the desktop's rasteriser rounds it, and wrapped extents.
+// them before the program starts), the dialog face's strikes as the desktop picks them, the line height as the
+// desktop's rasteriser rounds it, and wrapped extents.
 
 (function (D) {
     'use strict';
 
     var measureContext = null;
 
+    // The classic dialog face is a set of bitmap strikes; the page has each strike as a web font of its own whose
+    // outlines are the strike's pixels (ZeltaDialog13 and so on, its em as high as the strike's line). A text height
+    // takes the strike the desktop's font matching takes for it, the nearest one, drawn at the strike's own size
+    // when it is within a fifth of it (as the desktop draws it unscaled); further off, the strike scaled. Above the
+    // largest strike and its fifth, the outline face stands in, as on the desktop.
+    var DialogStrikes = [13, 16, 20];
+    var OutlineFamily = 'ZeltaSans, "Liberation Sans", Arial, sans-serif';
+
+    function dialogStrike(height) {
+        var largest = DialogStrikes[DialogStrikes.length - 1];
+        if (height > largest + Math.floor(largest / 5))
+            return null;
+        var nearest = DialogStrikes[0];
+        DialogStrikes.forEach(function (strike) {
+            if (Math.abs(strike - height) < Math.abs(nearest - height))
+                nearest = strike;
+        });
+        var factor = height / nearest;
+        return { family: 'ZeltaDialog' + nearest + ', ' + OutlineFamily,
+                 size: factor > 0.8 && factor < 1.2 ? nearest : height };
+    }
+
     // The families of the component layer's fonts on the page (index.html loads them before the program starts).
     function family(name) {
-        return name === 'MS Sans Serif' || name === 'Arial' ? 'ZeltaSans, "Liberation Sans", Arial, sans-serif'
-                                                             : '"' + name + '", ZeltaSans, sans-serif';
+        return name === 'MS Sans Serif' || name === 'Arial' ? OutlineFamily : '"' + name + '", ZeltaSans, sans-serif';
     }
 
     function cssFont(name, height, bold) {
+        var strike = name === 'MS Sans Serif' ? dialogStrike(height) : null;
+        if (strike)
+            return (bold ? 'bold ' : '') + strike.size + 'px ' + strike.family;
         return (bold ? 'bold ' : '') + height + 'px ' + family(name);
     }
 
@@ -36,6 +61,10 @@
     }
 
     function measureTextHeight(name, height, bold) {
+        // A dialog strike's line is its em.
+        var strike = name === 'MS Sans Serif' ? dialogStrike(height) : null;
+        if (strike)
+            return strike.size;
         var c = context();
         c.font = cssFont(name, height * 100, bold);
         var m = c.measureText('Ág');
@@ -80,6 +109,7 @@
 
 
     D.family = family;
+    D.dialogStrike = dialogStrike;
     D.cssFont = cssFont;
     D.context = context;
     D.textHeight = textHeight;

@@ -16,7 +16,8 @@
     function fontsReady() {
         if (!document.fonts || !document.fonts.load)
             return Promise.resolve();
-        return Promise.all(['11px ZeltaSans', 'bold 11px ZeltaSans', 'bold 21px ZeltaSans'].map(function (font) {
+        return Promise.all(['13px ZeltaDialog13', 'bold 13px ZeltaDialog13', '11px ZeltaSans', 'bold 11px ZeltaSans',
+            'bold 21px ZeltaSans'].map(function (font) {
             return document.fonts.load(font);
         }));
     }
