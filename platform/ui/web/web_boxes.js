@@ -72,12 +72,16 @@
         form.root.setAttribute('aria-describedby', label.id);
         var ok = D.element('button', 'zw-button zw-box-ok', form.client);
         ok.type = 'button';
-        D.element('span', 'zw-button-caption', ok).textContent = 'OK';
+        var okCaption = D.element('span', 'zw-button-caption', ok);
+        okCaption.textContent = 'OK';
         ok.style.font = D.cssFont(dialogFont, fontHeight, false);
+        ok.style.lineHeight = lineHeight + 'px';
         ok.style.left = Math.floor((width - ButtonWidth) / 2) + 'px';
         ok.style.top = (height - Margin - ButtonHeight) + 'px';
         ok.style.width = ButtonWidth + 'px';
         ok.style.height = ButtonHeight + 'px';
+        D.placeButtonCaption(ok, okCaption, ButtonWidth, ButtonHeight, { name: dialogFont, height: fontHeight,
+            bold: false });
         box.ok = ok;
         var dismiss = function () {
             if (box.dismissed)

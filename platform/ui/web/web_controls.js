@@ -160,12 +160,19 @@
     // A button's caption where the desktop draws it: centred on the button in whole pixels, the odd pixel left
     // over on the right and below (the pressed caption one pixel further right and down, by the style sheet).
     function placeCaption(c) {
-        if (c.kind !== 'button' || !c.font)
-            return;
-        var extent = D.measureText(c.font.name, c.font.height, c.font.bold, c.caption.textContent, 0);
-        var s = c.caption.style;
-        s.left = Math.trunc((c.width - extent.width) / 2) + 'px';
-        s.top = Math.trunc((c.height - extent.height) / 2) + 'px';
+        if (c.kind === 'button' && c.font)
+            placeButtonCaption(c.element, c.caption, c.width, c.height, c.font);
+    }
+
+    function placeButtonCaption(element, caption, width, height, font) {
+        var extent = D.measureText(font.name, font.height, font.bold, caption.textContent, 0);
+        caption.style.left = Math.trunc((width - extent.width) / 2) + 'px';
+        caption.style.top = Math.trunc((height - extent.height) / 2) + 'px';
+        // The focus rectangle's dots, counted clockwise: the right edge's phase follows the width, the bottom's
+        // the height.
+        var focusWidth = width - 8, focusHeight = height - 8;
+        element.style.setProperty('--zw-focus-right', ((focusWidth - 1) % 2 === 0 ? 0 : 1) + 'px');
+        element.style.setProperty('--zw-focus-bottom', ((focusHeight + 1) % 2 === 0 ? 0 : 1) + 'px');
     }
 
     function setVisible(id, visible) {
@@ -323,6 +330,7 @@
     D.setEnabled = setEnabled;
     D.setText = setText;
     D.setFont = setFont;
+    D.placeButtonCaption = placeButtonCaption;
     D.setControlColor = setControlColor;
     D.setAlignment = setAlignment;
     D.setWordWrap = setWordWrap;
