@@ -171,8 +171,11 @@ async function StartAgainOnce(game) {
         }
         await game.waitBoard();
         await game.settle();
-        // The second tap may reach the new board ("SOMAR" lies under the button): its box is dismissed.
+        // A second Space goes to the new board's focused SOMAR, as keys typed ahead do; a second tap finds no
+        // control of the new board under the button.
         const box = (await game.state()).windows.find((w) => w.box);
+        if (game.page.phone)
+            assert.equal(box, undefined, `a box of the new game after the second tap of round ${round}`);
         if (box) {
             const ok = await game.page.evaluate(`(() => { const r = document.querySelector('.zw-box-ok')
                 .getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
