@@ -59,6 +59,6 @@ step "The 64-bit ARM build under qemu-user"
 tools/test-arm64.sh "$(pwd)/build-test/tests/e2e/zelta-window-probe"
 
 step "The web build in headless chromium"
-tools/test-web.sh
+tools/test-web.sh "$(pwd)/build-test"
 
 step "All tests passed"
