@@ -1,14 +1,14 @@
 'use strict';
 // node compare_desktop.js WEB_FOLDER DESKTOP_FOLDER: the same moments of the game on the page as the desktop's
 // pictures in DESKTOP_FOLDER (tests/web/desktop_pictures.sh takes them from the Linux build on Xvfb), compared pixel
-// for pixel: the board's client area after start-up and after a losing check, the help window's and the about
-// window's. At device scale 1 each page pixel is the desktop's; at device scale 2 each desktop pixel is a 2 x 2
-// block. Prints the differing pixels of each window; fails where more differ than the window's tolerance below.
+// for pixel: the board's client area after start-up and after a losing check, the first box of that check, the
+// help window's and the about window's. At device scale 1 each page pixel is the desktop's; at device scale 2 each
+// desktop pixel is a 2 x 2 block. Prints the differing pixels of each window; fails where more differ than the window's tolerance below.
 const fs = require('fs');
 const path = require('path');
 const { Browser } = require('./devtools_driver');
 const { Serve } = require('../../tools/serve-web');
-const { BoardPage, BoardCaption, HelpCaption } = require('./board_page');
+const { BoardPage, BoardCaption, HelpCaption, BoxCaption } = require('./board_page');
 
 const AboutCaption = 'CRIADO POR EQUIPE KTR';
 const Losing = ['2', '7', '6', '9', '1', '4', '3', '9'];
@@ -18,6 +18,7 @@ const Losing = ['2', '7', '6', '9', '1', '4', '3', '9'];
 // chromium places at fractional ones: its differing pixels are counted, not judged.
 const Moments = [
     { name: 'board-start', caption: BoardCaption, tolerated: 0 },
+    { name: 'box', caption: BoxCaption, box: true, tolerated: 0 },
     { name: 'board-lost', caption: BoardCaption, tolerated: 0 },
     // Its client area is 6 x 2 pixels larger on the desktop, whose window manager frames the same outer size more
     // thinly than the page's classic frame; the area both show is compared.
@@ -83,6 +84,10 @@ async function PlayMoments(game, take) {
     await game.page.press('Enter');
     for (let box = 0; box < 2; ++box) {
         const shown = await game.waitBox('a box of the losing check');
+        if (box === 0) {
+            await game.settle();
+            await take('box');
+        }
         await game.page.press('Enter');
         await game.page.waitFor(`(() => { const t = document.querySelector('.zw-box .zw-box-text');
             return !t || t.textContent !== ${JSON.stringify(shown.text)}; })()`, 'the box of the losing check to go');
@@ -119,7 +124,7 @@ async function Main() {
             await game.open();
             await PlayMoments(game, async (name) => {
                 const moment = Moments.find((m) => m.name === name);
-                const window = (await game.state()).windows.find((w) => w.caption === moment.caption && !w.box);
+                const window = (await game.state()).windows.find((w) => w.caption === moment.caption && w.box === !!moment.box);
                 if (!window)
                     throw new Error(`${name}: the window "${moment.caption}" is not shown on the page`);
                 const clip = { left: window.client.left, top: window.client.top, width: window.client.width,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Linux build's pictures the page is compared with (tests/web/compare_desktop.js): the client areas of the board
 # after start-up and after a losing check, of the help window and of the about window, as PPM files in the folder
-# given (board-start.ppm, board-lost.ppm, help.ppm, about.ppm). The steps are the comparison's: the losing board
+# given (board-start.ppm, box.ppm: the first box of the check, board-lost.ppm,
+# help.ppm, about.ppm). The steps are the comparison's: the losing board
 # typed with Tab from "SOMAR", checked with Enter on "SOMAR", its two boxes dismissed with Enter; AJUDA; Enter;
 # SOBRE. Run under tools/with-xvfb.sh --wm with ZELTA_DEFAULT_PROGRAM and ZELTA_PROBE set, as the end-to-end
 # scenarios are.
@@ -45,6 +46,10 @@ done
 press Tab Tab Tab Tab Return
 for n in 1 2; do
     box=$(wait_box)
+    if ((n == 1)); then
+        wait_still "$box" "the first box of the losing check"
+        picture "$box" box
+    fi
     dismiss_box "$box" Return
 done
 expect_ring "$board" "the board after the losing check" \
