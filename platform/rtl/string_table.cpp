@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,13 +17,19 @@ constexpr std::string_view TableName = "strings.txt";
     throw Exception(std::string(TableName) + ":" + std::to_string(lineNumber) + ": " + std::string(why));
 }
 
-}
+// The table's entries in the order of its lines, read once from the embedded resource (which never changes): the
+// board names its fields and markers with a few dozen lookups while its window is built. The reading stops at the
+// first malformed line, which a lookup raises for when its id is not among the entries before it, as reading the
+// lines one by one up to the wanted one would.
+struct StringTableIndex {
+    std::vector<std::pair<int, std::string_view>> Entries;
+    int MalformedLine = 0; // 0 when every line is well formed
+};
 
-// The table is read from the embedded resource at each call: it is small and only read when an error is raised.
-std::string LoadResString(StringId id)
+StringTableIndex ReadIndex()
 {
     const std::string_view table = FindEmbeddedResource(TableName);
-    const int wanted = static_cast<int>(id);
+    StringTableIndex index;
     int lineNumber = 0;
     std::size_t start = 0;
     while (start < table.size()) {
@@ -38,10 +46,25 @@ std::string LoadResString(StringId id)
 
         int lineId = 0;
         const auto [idEnd, error] = std::from_chars(line.data(), line.data() + line.size(), lineId);
-        if (error != std::errc() || idEnd == line.data() + line.size() || *idEnd != ' ')
-            RaiseMalformed(lineNumber, "expected \"<id> <text>\"");
-        if (lineId == wanted)
-            return std::string(idEnd + 1, line.data() + line.size());
+        if (error != std::errc() || idEnd == line.data() + line.size() || *idEnd != ' ') {
+            index.MalformedLine = lineNumber;
+            break;
+        }
+        index.Entries.emplace_back(lineId, std::string_view(idEnd + 1, line.data() + line.size() - (idEnd + 1)));
     }
+    return index;
+}
+
+} // namespace
+
+std::string LoadResString(StringId id)
+{
+    static const StringTableIndex index = ReadIndex();
+    const int wanted = static_cast<int>(id);
+    for (const auto& [lineId, text] : index.Entries)
+        if (lineId == wanted)
+            return std::string(text);
+    if (index.MalformedLine != 0)
+        RaiseMalformed(index.MalformedLine, "expected \"<id> <text>\"");
     throw Exception(std::string(TableName) + " has no string " + std::to_string(wanted));
 }
