@@ -3,7 +3,8 @@
 // pictures in DESKTOP_FOLDER (tests/web/desktop_pictures.sh takes them from the Linux build on Xvfb), compared pixel
 // for pixel: the board's client area after start-up and after a losing check, the first box of that check, the
 // help window's and the about window's. At device scale 1 each page pixel is the desktop's; at device scale 2 each
-// desktop pixel is a 2 x 2 block. Prints the differing pixels of each window; fails where more differ than the window's tolerance below.
+// desktop pixel is a 2 x 2 block. Prints the differing pixels of each window; fails where more differ than the
+// window's tolerance below.
 const fs = require('fs');
 const path = require('path');
 const { Browser } = require('./devtools_driver');
