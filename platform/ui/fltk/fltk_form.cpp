@@ -106,8 +106,8 @@ int FltkWindow::handle(int event)
         peer_.ApplyWindowManagerHints();
         peer_.ApplyTaskListHint();
     }
-    // Alt+F4 that reaches the window is its close command, as the close box is.
-    if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && IsCloseKey()) {
+    // Alt+F4 that reaches the window is its close command, as the close box is; not while a box holds the input.
+    if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && IsCloseKey() && (!Fl::modal() || Fl::modal() == this)) {
         do_callback();
         return 1;
     }
