@@ -76,6 +76,10 @@ RgbImage CaptureClientArea(TForm& form)
     // A window just hidden or lowered may still cover it for a moment (the window manager removes and restacks
     // frames in its own time); one that stays there is captured with it, as the screen shows it.
     FltkWaitUntil([window] { return !Obscured(fl_xid(window)); }, 5);
+    // What such a window uncovered keeps its pixels until the window repaints it: the server's exposures are
+    // handled and painted before the capture.
+    XSync(fl_display, False);
+    Fl::check();
     Fl::flush();
     XSync(fl_display, False);
     int width = window->w();
