@@ -7,7 +7,8 @@ const path = require('path');
 
 const Types = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
-    '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.png': 'image/png', '.ico': 'image/x-icon',
+    '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.woff2': 'font/woff2', '.png': 'image/png',
+    '.ico': 'image/x-icon',
 };
 
 function Serve(folder, port = 0, host = '127.0.0.1') {
