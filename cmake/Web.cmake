@@ -8,12 +8,9 @@ endif()
 
 # zelta_web_page_program(<target> <factory>): a program for a web page, a module factory <factory>() in <target>.js
 # beside <target>.wasm: the flags of every page program (the game and the page its start-up is measured beside).
-# Each begins with platform/ui/web/compile_at_load.js, so that the browser compiles its script while it downloads it.
 function(zelta_web_page_program target factory)
-  set(compile_at_load ${PROJECT_SOURCE_DIR}/platform/ui/web/compile_at_load.js)
   target_link_options(${target} PRIVATE
-    -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=${factory} -sEXIT_RUNTIME=0 --extern-pre-js ${compile_at_load})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${compile_at_load})
+    -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=${factory} -sEXIT_RUNTIME=0)
 endfunction()
 
 # binaryen's disassembler (a dependency of Debian's emscripten), for tools/web/blocking_paths.js.

@@ -1,5 +1,3 @@
-//# allFunctionsCalledOnLoad
-// (The line above: the browser compiles this script while it downloads it, since all of it runs at the start.)
 'use strict';
 // Starts the game on the page: its program is fetched and compiled while the fonts load, and runs once both are
 // ready (the windows are measured with the fonts); shows that the game has ended when the board window is closed,
