@@ -5,13 +5,15 @@
 // beside it, in the same rounds, the same for the reference pages of REFERENCE_FOLDER (a WebAssembly program of the
 // same compiler and flags drawing one canvas and a button; a static page of eight fields and four buttons). Check
 // latency: from the Enter key on "SOMAR" (the key event's time) until the frame with the closing message has been
-// painted, on the typical board. Paste: about 1 MB of mixed text inserted into field 1 (whose text is in capitals)
-// until the page is idle again, beside the same into a plain field in the same font. Prints medians; asserts
-// nothing.
+// painted, on the typical board. The start-ups again as main-thread CPU time, the game's beside the WebAssembly
+// reference's (bench/web/main_thread_cpu.js), which a busy machine moves far less. Paste: about 1 MB of mixed text
+// inserted into field 1 (whose text is in capitals) until the page is idle again, beside the same into a plain
+// field in the same font. Prints medians; asserts nothing.
 const path = require('path');
 const { Browser } = require('../../tests/web/devtools_driver');
 const { Serve } = require('../../tools/serve-web');
 const { BoardPage } = require('../../tests/web/board_page');
+const { MainThreadCpu } = require('./main_thread_cpu');
 
 // About a megabyte (UTF-8) of mixed text: Latin with accents, letters without a single capital, other scripts,
 // characters beyond 16 bits.
@@ -104,6 +106,18 @@ async function Main() {
         const ratios = (references) => Median(painted.map((time, run) => time / references[run])).toFixed(2);
         console.log(`web_startup_to_emscripten_reference ${ratios(emscriptenPainted)}x, to_static_reference `
             + `${ratios(staticPainted)}x (medians of the rounds' ratios)`);
+        // The same start-ups as main-thread CPU time (traced, in rounds of their own: tracing slows the pages),
+        // which a busy machine moves far less than the wall times above.
+        const cpuRuns = Math.min(runs, 7);
+        const gameCpu = [];
+        const referenceCpu = [];
+        for (let run = 0; run < cpuRuns; ++run) {
+            gameCpu.push(await MainThreadCpu(page, () => game.open()));
+            referenceCpu.push(await MainThreadCpu(page, () => reference('reference.html')));
+        }
+        console.log(`web_startup_main_thread_cpu_ms ${Median(gameCpu).toFixed(1)}, reference_emscripten_main_thread_`
+            + `cpu_ms ${Median(referenceCpu).toFixed(1)} (medians of ${cpuRuns}, until painted; `
+            + `${Median(gameCpu.map((time, run) => time / referenceCpu[run])).toFixed(2)}x)`);
         console.log(`web_check_box_shown_ms ${Median(checks.map((c) => c.shown)).toFixed(2)} (median of ${runs})`);
         console.log(`web_check_box_painted_ms ${Median(checks.map((c) => c.painted)).toFixed(2)} (median of ${runs})`);
 
