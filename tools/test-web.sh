@@ -6,7 +6,7 @@
 #   tools/test-web.sh [LINUX_BUILD]   (the Linux build folder to compare with; build-test, built here if needed)
 set -euo pipefail
 source "$(dirname "$0")/usage.sh"
-zelta_no_arguments "$@"
+zelta_at_most 1 "$@"
 cd "$(dirname "$0")/.."
 tools/install-deps.sh web
 cmake --preset web-test >/dev/null
