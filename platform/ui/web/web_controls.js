@@ -162,6 +162,26 @@
     function placeCaption(c) {
         if (c.kind === 'button' && c.font)
             placeButtonCaption(c.element, c.caption, c.width, c.height, c.font);
+        if (c.kind === 'label')
+            placeLabelText(c);
+    }
+
+    // A centred label's line starts where the desktop draws it, on a whole pixel (the odd pixel left over on the
+    // right); the browser's own centring would start it half a pixel further right. Labels of several lines or
+    // wrapped are left to the browser.
+    function placeLabelText(c) {
+        var s = c.element.style;
+        var text = c.element.textContent;
+        var single = c.alignment === 2 && !c.wordWrap && c.font && text.indexOf('\n') < 0;
+        if (!single) {
+            s.textIndent = '';
+            if (c.alignment !== undefined)
+                s.textAlign = ['left', 'right', 'center'][c.alignment];
+            return;
+        }
+        var extent = D.measureText(c.font.name, c.font.height, c.font.bold, text, 0);
+        s.textAlign = 'left';
+        s.textIndent = Math.trunc((c.width - extent.width) / 2) + 'px';
     }
 
     function placeButtonCaption(element, caption, width, height, font) {
@@ -209,6 +229,7 @@
             break;
         case 'label':
             c.element.textContent = text.replace(/\n$/, '');
+            placeCaption(c);
             break;
         }
     }
@@ -231,11 +252,17 @@
     }
 
     function setAlignment(id, alignment) {
-        D.objects[id].element.style.textAlign = ['left', 'right', 'center'][alignment];
+        var c = D.objects[id];
+        c.alignment = alignment;
+        c.element.style.textAlign = ['left', 'right', 'center'][alignment];
+        placeCaption(c);
     }
 
     function setWordWrap(id, wordWrap) {
-        D.objects[id].element.style.whiteSpace = wordWrap ? 'pre-wrap' : 'pre';
+        var c = D.objects[id];
+        c.wordWrap = wordWrap;
+        c.element.style.whiteSpace = wordWrap ? 'pre-wrap' : 'pre';
+        placeCaption(c);
     }
 
     function setTransparent(id, transparent) {
