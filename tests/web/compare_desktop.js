@@ -15,8 +15,10 @@ const AboutCaption = 'CRIADO POR EQUIPE KTR';
 const Losing = ['2', '7', '6', '9', '1', '4', '3', '9'];
 
 // The moments compared, each with the pixels allowed to differ and why. The about window's labels are in the outline
-// face ("Arial"), whose glyphs the desktop's rasteriser hints to whole-pixel advances and smooths in its own way, and
-// chromium places at fractional ones: its differing pixels are counted, not judged.
+// face ("Arial"); the page draws its glyphs where the desktop does (whole-pixel advances, unkerned), but the desktop's
+// rasteriser hints their horizontal edges to the pixel rows and chromium does not, and chromium smooths the edges
+// with a stronger contrast (a stem's partial pixel 152 on the desktop is 165 on the page): those pixels are counted,
+// not judged.
 const Moments = [
     { name: 'board-start', caption: BoardCaption, tolerated: 0 },
     { name: 'box', caption: BoxCaption, box: true, tolerated: 0 },
@@ -24,7 +26,7 @@ const Moments = [
     // Its client area is 6 x 2 pixels larger on the desktop, whose window manager frames the same outer size more
     // thinly than the page's classic frame; the area both show is compared.
     { name: 'help', caption: HelpCaption, tolerated: 0, sizeDiffers: true },
-    { name: 'about', caption: AboutCaption, tolerated: 12000, why: 'its Arial labels are an outline face' },
+    { name: 'about', caption: AboutCaption, tolerated: 8000, why: 'its Arial labels are hinted and smoothed otherwise' },
 ];
 
 function ReadPpm(file) {

@@ -14,6 +14,14 @@
     // largest strike and its fifth, the outline face stands in, as on the desktop.
     var DialogStrikes = [13, 16, 20];
     var OutlineFamily = 'ZeltaSans, "Liberation Sans", Arial, sans-serif';
+    // The outline face at the sizes the about window's labels use, with its advances in whole pixels and unkerned,
+    // as the desktop's rasteriser draws it (make_whole_pixel_fonts.py): regular at 11 pixels, bold at 19 and 21.
+    var WholePixelSizes = { regular: [11], bold: [19, 21] };
+
+    function wholePixelFamily(height, bold) {
+        var sizes = bold ? WholePixelSizes.bold : WholePixelSizes.regular;
+        return sizes.indexOf(height) >= 0 ? 'ZeltaSansWhole' + height + ', ' + OutlineFamily : null;
+    }
 
     function dialogStrike(height) {
         var largest = DialogStrikes[DialogStrikes.length - 1];
@@ -38,6 +46,9 @@
         var strike = name === 'MS Sans Serif' ? dialogStrike(height) : null;
         if (strike)
             return (bold ? 'bold ' : '') + strike.size + 'px ' + strike.family;
+        var whole = name === 'Arial' ? wholePixelFamily(height, bold) : null;
+        if (whole)
+            return (bold ? 'bold ' : '') + height + 'px ' + whole;
         return (bold ? 'bold ' : '') + height + 'px ' + family(name);
     }
 

@@ -17,7 +17,8 @@
         if (!document.fonts || !document.fonts.load)
             return Promise.resolve();
         return Promise.all(['13px ZeltaDialog13', 'bold 13px ZeltaDialog13', '11px ZeltaSans', 'bold 11px ZeltaSans',
-            'bold 21px ZeltaSans'].map(function (font) {
+            'bold 21px ZeltaSans', '11px ZeltaSansWhole11', 'bold 19px ZeltaSansWhole19',
+            'bold 21px ZeltaSansWhole21'].map(function (font) {
             return document.fonts.load(font);
         }));
     }
