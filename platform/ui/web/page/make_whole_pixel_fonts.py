@@ -3,9 +3,10 @@
 
 The desktop's font rasteriser hints the outline face's advances to whole pixels and draws every glyph at a whole
 pixel, without kerning; the browser places the same glyphs at fractional positions, kerned. Each variant here is the
-face scaled to an em of a hundred font units to a pixel at its size, every advance the face's own rounded to whole
-pixels at that size, and no kerning: drawn at that size from a whole pixel, every glyph starts on a whole pixel where
-the desktop draws it.
+face with every advance rounded to whole pixels at its size as the rasteriser rounds it (stored to the nearest font
+unit: at most a two-hundredth of a pixel off), and no kerning: drawn at that size from a whole pixel, every glyph
+starts on the pixel where the desktop draws it. The outlines stay the face's own; only Latin-1 is kept (the labels'
+texts are Portuguese), and no hinting instructions (the browser draws the glyphs unhinted), for a small file.
 
 Usage: make_whole_pixel_fonts.py REGULAR.ttf BOLD.ttf OUTPUT_FOLDER   (run with Debian's python3-fontforge)
 Writes ZeltaSansWhole-<pixels>.woff2 for the regular sizes and ZeltaSansWhole-<pixels>-Bold.woff2 for the bold ones.
@@ -28,6 +29,11 @@ def whole_pixels(width, pixels, em):
 def write_font(face_path, pixels, bold, path):
     font = fontforge.open(face_path)
     em = font.em
+    # Latin-1 and the glyphs its accented letters are made of.
+    kept = {glyph.glyphname for glyph in font.glyphs() if 0x20 <= glyph.unicode <= 0xff}
+    kept |= {'.notdef'} | {name for kept_name in list(kept) for name, *_ in font[kept_name].references}
+    for name in [glyph.glyphname for glyph in font.glyphs() if glyph.glyphname not in kept]:
+        font.removeGlyph(name)
     for lookup in font.gpos_lookups:
         font.removeLookup(lookup)
     for glyph in font.glyphs():
@@ -37,7 +43,7 @@ def write_font(face_path, pixels, bold, path):
     font.familyname = 'ZeltaSansWhole%d' % pixels
     font.fontname = 'ZeltaSansWhole%d-%s' % (pixels, style)
     font.fullname = 'ZeltaSansWhole %d %s' % (pixels, style)
-    font.generate(path)
+    font.generate(path, flags=('omit-instructions', 'no-hints', 'no-flex'))
     font.close()
 
 
