@@ -275,14 +275,21 @@ window_geometry() {
 screen_size() { xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }'; }
 
 # Fails unless the window is centred on the screen within the tolerance given in pixels (a window manager's frame
-# moves the client area a little).
+# moves the client area a little). A window just mapped may still be placed and sized (Wine maps a message box
+# before it lays it out; a window manager moves a window after it maps it): its place is read again until it is
+# centred or the wait's deadline passes.
 expect_centred() {
-    local window=$1 what=$2 tolerance=$3 x y w h sw sh
-    read -r x y w h <<<"$(window_geometry "$window")"
+    local window=$1 what=$2 tolerance=$3 x y w h sw sh dx dy
     read -r sw sh <<<"$(screen_size)"
-    local dx=$((x + w / 2 - sw / 2)) dy=$((y + h / 2 - sh / 2))
-    ((${dx#-} <= tolerance && ${dy#-} <= tolerance)) ||
-        fail "$what is not centred on the ${sw}x${sh} screen: its ${w}x${h} client area is at $x,$y"
+    local deadline=$((SECONDS + wait_seconds))
+    while :; do
+        read -r x y w h <<<"$(window_geometry "$window")"
+        dx=$((x + w / 2 - sw / 2)) dy=$((y + h / 2 - sh / 2))
+        ((${dx#-} <= tolerance && ${dy#-} <= tolerance)) && return 0
+        ((SECONDS < deadline)) ||
+            fail "$what is not centred on the ${sw}x${sh} screen: its ${w}x${h} client area is at $x,$y"
+        sleep 0.1
+    done
 }
 
 # Waits for the one message or error box, which every box shares: captioned with the application title and
