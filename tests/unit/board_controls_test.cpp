@@ -13,7 +13,7 @@
 #include "platform/ui/description_reader.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
-#include "tests/unit/recording_widgetset.h"
+#include "tests/unit/recording_application.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,23 +21,7 @@
 
 namespace {
 
-class BoardControlsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        application_ = std::make_unique<TApplication>([this](EventGuard& guard) {
-            auto widgets = std::make_unique<FakeWidgetSet>(log_, guard);
-            widgets_ = widgets.get();
-            return widgets;
-        });
-        Application->Initialize();
-    }
-    void TearDown() override { application_.reset(); }
-
-    Log log_;
-    FakeWidgetSet* widgets_ = nullptr;
-    std::unique_ptr<TApplication> application_;
-};
+class BoardControlsTest : public RecordingApplicationTest { };
 
 // The board's description without the object of one control (from its "object" line to its "end").
 std::string WithoutControl(const std::string& name)

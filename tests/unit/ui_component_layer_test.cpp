@@ -11,7 +11,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "tests/unit/recording_widgetset.h"
+#include "tests/unit/recording_application.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -94,19 +94,8 @@ const char* const SmallDescription = R"(object Small: TSmallForm
 end
 )";
 
-class ComponentLayer : public ::testing::Test {
+class ComponentLayer : public RecordingApplicationTest {
 protected:
-    void SetUp() override
-    {
-        application_ = std::make_unique<TApplication>([this](EventGuard& guard) {
-            auto widgets = std::make_unique<FakeWidgetSet>(log_, guard);
-            widgets_ = widgets.get();
-            return widgets;
-        });
-        Application->Initialize();
-    }
-    void TearDown() override { application_.reset(); }
-
     // Creates the form as CreateForm does, from the text above.
     TSmallForm& Create(int dpi = 96)
     {
@@ -117,9 +106,6 @@ protected:
         return *form_;
     }
 
-    Log log_;
-    FakeWidgetSet* widgets_ = nullptr;
-    std::unique_ptr<TApplication> application_;
     std::unique_ptr<TSmallForm> form_;
 };
 

@@ -10,7 +10,7 @@
 #include "platform/ui/formats/description_parser.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "tests/unit/recording_widgetset.h"
+#include "tests/unit/recording_application.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -72,19 +72,8 @@ end
 )";
 
 // The application object on the recording backend.
-class DescriptionReader : public ::testing::Test {
+class DescriptionReader : public RecordingApplicationTest {
 protected:
-    void SetUp() override
-    {
-        application_ = std::make_unique<TApplication>([this](EventGuard& guard) {
-            auto widgets = std::make_unique<FakeWidgetSet>(log_, guard);
-            widgets_ = widgets.get();
-            return widgets;
-        });
-        Application->Initialize();
-    }
-    void TearDown() override { application_.reset(); }
-
     // Reads the description into a new form and makes its window, as CreateForm does.
     std::unique_ptr<TTestForm> CreateTestForm(const std::string& description)
     {
@@ -100,10 +89,6 @@ protected:
         auto* peer = dynamic_cast<FakeControl*>(control.Peer());
         widgets_->Event([peer] { peer->Events().Clicked(); });
     }
-
-    Log log_;
-    FakeWidgetSet* widgets_ = nullptr;
-    std::unique_ptr<TApplication> application_;
 };
 
 TEST_F(DescriptionReader, AppliesAGoodDescriptionAndBindsItsControlsAndHandlers)
