@@ -13,7 +13,7 @@ rm -rf out/web
 mkdir -p out/web
 for file in index.html page.js page.css ktr-zelta.js ktr-zelta.wasm LiberationSans-Regular.ttf LiberationSans-Bold.ttf \
     fonts-notice.txt LGPL-2.1.txt build-web/app/ZeltaDialog-*.woff2 \
-    build-web/app/ZeltaSansWhole-*.woff2; do
+    build-web/app/ZeltaSansWhole-*.woff2 ZeltaLabelGlyphs.bin; do
     cp "build-web/app/${file#build-web/app/}" out/web/
 done
 echo "out/web/: $(du -sh out/web | cut -f1), ktr-zelta.wasm $(stat -c %s out/web/ktr-zelta.wasm) bytes"

@@ -3,8 +3,7 @@
 // pictures in DESKTOP_FOLDER (tests/web/desktop_pictures.sh takes them from the Linux build on Xvfb), compared pixel
 // for pixel: the board's client area after start-up and after a losing check, the first box of that check, the
 // help window's and the about window's. At device scale 1 each page pixel is the desktop's; at device scale 2 each
-// desktop pixel is a 2 x 2 block. Prints the differing pixels of each window; fails where more differ than the
-// window's tolerance below.
+// desktop pixel is a 2 x 2 block. Prints the differing pixels of each window; fails where any differs.
 const fs = require('fs');
 const path = require('path');
 const { Browser } = require('./devtools_driver');
@@ -14,19 +13,16 @@ const { BoardPage, BoardCaption, HelpCaption, BoxCaption } = require('./board_pa
 const AboutCaption = 'CRIADO POR EQUIPE KTR';
 const Losing = ['2', '7', '6', '9', '1', '4', '3', '9'];
 
-// The moments compared, each with the pixels allowed to differ and why. The about window's labels are in the outline
-// face ("Arial"); the page draws its glyphs where the desktop does (whole-pixel advances, unkerned), but the desktop's
-// rasteriser hints their horizontal edges to the pixel rows and chromium does not, and chromium smooths the edges
-// with a stronger contrast (a stem's partial pixel 152 on the desktop is 165 on the page): those pixels are counted,
-// not judged.
+// The moments compared. The about window's labels, in the outline face ("Arial"), are drawn from the glyph atlas
+// the page loads after its first frame (web_glyphs.js): it is waited for.
 const Moments = [
-    { name: 'board-start', caption: BoardCaption, tolerated: 0 },
-    { name: 'box', caption: BoxCaption, box: true, tolerated: 0 },
-    { name: 'board-lost', caption: BoardCaption, tolerated: 0 },
+    { name: 'board-start', caption: BoardCaption },
+    { name: 'box', caption: BoxCaption, box: true },
+    { name: 'board-lost', caption: BoardCaption },
     // Its client area is 6 x 2 pixels larger on the desktop, whose window manager frames the same outer size more
     // thinly than the page's classic frame; the area both show is compared.
-    { name: 'help', caption: HelpCaption, tolerated: 0, sizeDiffers: true },
-    { name: 'about', caption: AboutCaption, tolerated: 8000, why: 'its Arial labels are hinted and smoothed otherwise' },
+    { name: 'help', caption: HelpCaption, sizeDiffers: true },
+    { name: 'about', caption: AboutCaption },
 ];
 
 function ReadPpm(file) {
@@ -108,6 +104,8 @@ async function PlayMoments(game, take) {
     await game.clickButton('SOBRE');
     await game.page.waitFor(`[...document.querySelectorAll('.zw-caption')].some((c) =>
         c.textContent === ${JSON.stringify(AboutCaption)})`, 'the about window');
+    await game.page.waitFor(`(() => { const g = window.zeltaPage.module.zeltaDesktop.labelGlyphs;
+        if (g.failed) throw new Error(g.failed); return g.ready; })()`, "the labels' glyph atlas");
     await game.settle();
     await take('about');
 }
@@ -141,8 +139,8 @@ async function Main() {
                     + (d.size ? ` of the common area (${d.size})` : '');
                 const compared = Math.min(desktop.width, clip.width) * Math.min(desktop.height, clip.height);
                 console.log(`${name} at device scale ${scale}: ${d.count} of ${compared} pixels`
-                    + ` differ ${where}${moment.tolerated ? ` (up to ${moment.tolerated} tolerated: ${moment.why})` : ''}`);
-                if ((d.size && !moment.sizeDiffers) || d.count > moment.tolerated)
+                    + ` differ ${where}`);
+                if ((d.size && !moment.sizeDiffers) || d.count > 0)
                     failures.push(`${name} at device scale ${scale}: ${d.count} pixels differ ${where}`);
             });
         }

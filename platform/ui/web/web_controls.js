@@ -162,8 +162,10 @@
     function placeCaption(c) {
         if (c.kind === 'button' && c.font)
             placeButtonCaption(c.element, c.caption, c.width, c.height, c.font);
-        if (c.kind === 'label')
+        if (c.kind === 'label') {
             placeLabelText(c);
+            D.labelChanged(c);
+        }
     }
 
     // A centred label's line starts where the desktop draws it, on a whole pixel (the odd pixel left over on the
@@ -213,6 +215,8 @@
         if ('disabled' in c.element)
             c.element.disabled = !enabled;
         c.element.classList.toggle('zw-disabled', !enabled);
+        if (c.kind === 'label')
+            D.labelChanged(c);
     }
 
     function setText(id, text) {
@@ -237,6 +241,7 @@
     function setFont(id, name, height, bold, rgb) {
         var c = D.objects[id];
         c.font = { name: name, height: height, bold: bold };
+        c.fontRgb = rgb;
         var s = c.element.style;
         s.font = D.cssFont(name, height, bold);
         s.lineHeight = D.textHeight(name, height, bold) + 'px';
@@ -247,8 +252,11 @@
     function setControlColor(id, rgb) {
         var c = D.objects[id];
         c.background = D.colour(rgb);
+        c.backgroundRgb = rgb;
         if (!(c.kind === 'label' && c.transparent))
             c.element.style.backgroundColor = c.background;
+        if (c.kind === 'label')
+            D.labelChanged(c);
     }
 
     function setAlignment(id, alignment) {
@@ -269,6 +277,8 @@
         var c = D.objects[id];
         c.transparent = transparent;
         c.element.style.backgroundColor = transparent ? 'transparent' : (c.background || '');
+        if (c.kind === 'label')
+            D.labelChanged(c);
     }
 
     function setUpperCase(id, upperCase) {
@@ -276,7 +286,10 @@
     }
 
     function setCtl3D(id, ctl3D) {
-        D.objects[id].element.classList.toggle('zw-sunken', ctl3D);
+        var c = D.objects[id];
+        c.element.classList.toggle('zw-sunken', ctl3D);
+        if (c.kind === 'label')
+            D.labelChanged(c);
     }
 
     function setFocus(id) {
@@ -342,6 +355,8 @@
         if (c.description)
             c.description.remove();
         c.element.remove();
+        if (c.kind === 'label')
+            D.labelDestroyed(c);
         c.form.controls.splice(c.form.controls.indexOf(c), 1);
         var i = D.pictures.indexOf(c);
         if (i >= 0)

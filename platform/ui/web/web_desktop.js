@@ -2,10 +2,10 @@
 // the page element that stands for the screen, the registry of the windows, controls and boxes that the program
 // names by id, and the queue of neutral events that the program's event loop takes one by one (web_event_loop.h).
 // The page passes the screen element as Module.zeltaScreen. The other parts add themselves to ZeltaDesktop:
-// web_text.js (fonts and measures), web_pictures.js (pictures at device pixels), web_frames.js (windows, their
-// frames and stacking), web_activation.js (the active window, the focus and the keys), web_controls.js (controls as
-// page elements), web_boxes.js (the modal boxes), web_window_manager.js (the page's window keys, the windows kept
-// reachable on the screen).
+// web_text.js (fonts and measures), web_glyphs.js (labels drawn from the desktop's glyph rasters), web_pictures.js
+// (pictures at device pixels), web_frames.js (windows, their frames and stacking), web_activation.js (the active
+// window, the focus and the keys), web_controls.js (controls as page elements), web_boxes.js (the modal boxes),
+// web_window_manager.js (the page's window keys, the windows kept reachable on the screen).
 
 var ZeltaDesktop = {};
 Module['zeltaDesktop'] = ZeltaDesktop;

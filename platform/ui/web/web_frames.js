@@ -293,6 +293,7 @@
         form.shown = true;
         form.root.style.display = '';
         D.showPicturesOf(form);
+        D.showLabelsOf(form);
         raise(form);
         D.placeOnScreen(form);
         D.activate(form);
