@@ -54,7 +54,10 @@ void TApplication::Build(TForm& form)
     if (&form == MainForm())
         form.OnEndProgram = [this] { Terminate(); };
     ReadFormDescription(form, FindEmbeddedResource(form.DescriptionName()), form.DescriptionName());
-    form.CreatePeer();
+    if (&form != MainForm() && widgets_->BuildsHiddenWindowsLate())
+        form.CreatePeerLater();
+    else
+        form.CreatePeer();
 }
 
 void TApplication::Run()
@@ -127,6 +130,14 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept
     } catch (...) {
         show("Unknown error");
     }
+}
+
+void TApplication::Idle() noexcept
+{
+    Dispatch([this] {
+        for (auto& form : forms_)
+            form->EnsurePeer();
+    });
 }
 
 void TApplication::SettingsChanged() noexcept

@@ -66,11 +66,13 @@ public:
     WidgetSet& Widgets() const;
 
 private:
-    // Reads the form's description resource into it, then makes its window; the main window ends the program
-    // when it is closed.
+    // Reads the form's description resource into it, then makes its window (the other windows' later, where the
+    // backend builds hidden windows late); the main window ends the program when it is closed.
     void Build(TForm& form);
     void Dispatch(const std::function<void()>& handler) noexcept override;
     void SettingsChanged() noexcept override;
+    // Builds the windows whose peers were put off (WidgetSet::BuildsHiddenWindowsLate), in creation order.
+    void Idle() noexcept override;
 
     std::unique_ptr<WidgetSet> widgets_;
     std::string title_;

@@ -41,7 +41,7 @@ void TForm::CreatePeer()
     peer_->SetClientSize(clientWidth_, clientHeight_);
     ApplyOuterSize();
     peer_->SetClientPosition(left_, top_);
-    peer_->SetStayOnTop(formStyle_ == TFormStyle::fsStayOnTop);
+    peer_->SetStayOnTop(formStyle_ == TFormStyle::fsStayOnTop && !stayOnTopSuspended_);
     for (auto& control : controls_)
         control->Loaded();
     for (auto& control : controls_)
@@ -50,6 +50,14 @@ void TForm::CreatePeer()
 
     if (OnCreate)
         OnCreate();
+}
+
+void TForm::EnsurePeer()
+{
+    if (!peerLater_)
+        return;
+    peerLater_ = false;
+    CreatePeer();
 }
 
 void TForm::ScaleBy(int numerator, int denominator)
@@ -297,6 +305,7 @@ void TForm::SetStayOnTopSuspended(bool suspended)
 
 void TForm::Show()
 {
+    EnsurePeer();
     if (visible_) {
         BringToFront();
         return;

@@ -38,6 +38,10 @@ public:
     // Once the description has been read: scales the window to the screen's text height, settles the sizes that
     // follow the content, creates the window (hidden) and its controls' peers, and runs OnCreate. Called once.
     void CreatePeer();
+    // Puts CreatePeer off until the window is first shown or EnsurePeer is called.
+    void CreatePeerLater() { peerLater_ = true; }
+    // Runs CreatePeer if it was put off and has not run since.
+    void EnsurePeer();
 
     // The backend the form and its controls are made in.
     WidgetSet& Widgets() const override { return widgets_; }
@@ -167,6 +171,7 @@ private:
     bool visible_ = false;
     bool shownBefore_ = false;
     bool stayOnTopSuspended_ = false;
+    bool peerLater_ = false; // CreatePeer put off (CreatePeerLater)
     std::vector<std::unique_ptr<TControl>> controls_;
     TControl* activeControl_ = nullptr;
     bool active_ = false;

@@ -39,6 +39,9 @@ public:
     // The system's settings changed (the regional settings, where the system says so): the application re-reads
     // what it takes from them, the decimal separator among them.
     virtual void SettingsChanged() noexcept = 0;
+    // The program's first window is on the screen and nothing else is waiting: the work put off until then is done
+    // (see WidgetSet::BuildsHiddenWindowsLate).
+    virtual void Idle() noexcept = 0;
 };
 
 // The backend itself: one instance, owned by TApplication.
@@ -53,6 +56,9 @@ public:
     virtual void SetApplicationLanguage(const std::string& /*language*/) { }
     // The program icon, shown on every window (sizes as the icon file holds them).
     virtual void SetApplicationIcon(const std::vector<IconImage>& images) = 0;
+    // Whether the windows not shown at start-up get their peers later: when first shown, or when the backend calls
+    // EventGuard::Idle after the first window was drawn. Otherwise every window is made when it is created.
+    virtual bool BuildsHiddenWindowsLate() const { return false; }
     // Creates the peer of a window, hidden.
     virtual std::unique_ptr<FormPeer> CreateForm(FormEvents& events) = 0;
     // Create the peer of a control inside a window, in creation order: later ones are drawn over earlier ones.

@@ -124,6 +124,7 @@ public:
     {
     }
     void Initialize(const std::string&) override { }
+    bool BuildsHiddenWindowsLate() const override { return LateWindows; }
     void SetApplicationTitle(const std::string&) override { }
     void SetApplicationIcon(const std::vector<IconImage>&) override { }
     std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override
@@ -157,6 +158,8 @@ public:
 
     EventGuard* Guard;
     int Dpi = 96;
+    // Whether the windows after the first get their peers when shown or idle, as a page's do.
+    bool LateWindows = false;
     std::vector<FakeForm*> Forms;
     std::vector<FakeControl*> Controls;
 

@@ -3,6 +3,8 @@
 // window is scaled by the text height; closing, the guard and the lowering of stay-on-top windows around a box.
 
 #include "board/unit1.h"
+#include "info/unit2.h"
+#include "info/unit3.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -350,6 +353,63 @@ TEST_F(ComponentLayer, ShowingAShownWindowOnlyBringsItToTheFront)
     form.Hide();
     form.Show();
     EXPECT_EQ(log_.Lines, (std::vector<std::string> { "form show", "form front", "form hide", "form show" }));
+}
+
+// Where the backend builds hidden windows late (a page), the windows after the main one get their peers when they
+// are first shown or when the backend says the program is idle, whichever comes first, with the same calls as when
+// they are built at once; the main window is built at once.
+TEST_F(ComponentLayer, HiddenWindowsBuiltLateGetTheCallsTheyGetAtOnce)
+{
+    const auto build = [this](bool late) {
+        TearDown();
+        log_.Lines.clear();
+        SetUp();
+        widgets_->LateWindows = late;
+        Application->CreateForm(Form1);
+        EXPECT_TRUE(Form1->HasPeer());
+        // The calls made while each of the other two windows is created.
+        std::vector<std::vector<std::string>> traces;
+        log_.Lines.clear();
+        Application->CreateForm(Form2);
+        traces.push_back(log_.Lines);
+        log_.Lines.clear();
+        Application->CreateForm(Form3);
+        traces.push_back(log_.Lines);
+        return traces;
+    };
+    const std::vector<std::vector<std::string>> atOnce = build(false);
+    ASSERT_FALSE(atOnce[0].empty());
+    ASSERT_FALSE(atOnce[1].empty());
+
+    // Idle builds both, in creation order.
+    EXPECT_EQ(build(true), (std::vector<std::vector<std::string>> { {}, {} }));
+    EXPECT_FALSE(Form2->HasPeer());
+    EXPECT_FALSE(Form3->HasPeer());
+    log_.Lines.clear();
+    widgets_->Guard->Idle();
+    std::vector<std::string> both = atOnce[0];
+    both.insert(both.end(), atOnce[1].begin(), atOnce[1].end());
+    EXPECT_EQ(log_.Lines, both);
+    log_.Lines.clear();
+    widgets_->Guard->Idle();
+    EXPECT_TRUE(log_.Lines.empty());
+
+    // Shown first: built then, and shown as a window built at once is; idle builds the other one only. The recording
+    // backend numbers controls in the order it makes them, which is another order here.
+    const auto unnumbered = [](std::vector<std::string> lines) {
+        for (std::string& line : lines)
+            line = std::regex_replace(line, std::regex("^control[0-9]+ "), "control ");
+        return lines;
+    };
+    build(true);
+    log_.Lines.clear();
+    Form3->Show();
+    std::vector<std::string> shown = atOnce[1];
+    shown.insert(shown.end(), { "form centre", "form show" });
+    EXPECT_EQ(unnumbered(log_.Lines), unnumbered(shown));
+    log_.Lines.clear();
+    widgets_->Guard->Idle();
+    EXPECT_EQ(unnumbered(log_.Lines), unnumbered(atOnce[0]));
 }
 
 } // namespace

@@ -100,6 +100,11 @@ void WebWidgetSet::ShowMessageBox(MessageBoxKind kind, const std::string& text)
 void WebWidgetSet::Run()
 {
     quit_ = false;
+    // The main window is shown: the page says when its frame has been drawn.
+    if (!idleAsked_) {
+        idleAsked_ = true;
+        zelta_web_post_idle_after_paint();
+    }
     while (!quit_)
         WaitAndDispatchOne();
 }
@@ -125,6 +130,10 @@ void WebWidgetSet::Deliver(WebEvent& event)
         text = event.Text;
         std::free(event.Text);
         event.Text = nullptr;
+    }
+    if (event.Type == WebEventType::Idle) {
+        guard_.Idle();
+        return;
     }
     if (event.Type == WebEventType::SettingsChanged) {
         // The browser's language changed (the decimal separator follows it).

@@ -35,6 +35,9 @@ public:
     void Run() override;
     void Quit() override { quit_ = true; }
     void ProcessMessages() override;
+    // A page draws its first frame only when the program has made every element it makes before it: the windows
+    // hidden at start-up are built once that frame is drawn (or when first shown).
+    bool BuildsHiddenWindowsLate() const override { return true; }
 
     const std::string& Title() const { return title_; }
     bool QuitRequested() const { return quit_; }
@@ -53,6 +56,7 @@ private:
     EventGuard& guard_;
     bool initialized_ = false;
     bool quit_ = false;
+    bool idleAsked_ = false;
     std::string title_;
     std::unordered_map<int, WebEventTarget*> targets_;
 };
