@@ -1,6 +1,6 @@
 'use strict';
-// Starts the game on the page: its program is fetched and compiled while the fonts load, and runs once both are
-// ready (the windows are measured with the fonts); shows that the game has ended when the board window is closed,
+// Starts the game on the page: its program is fetched and compiled while the fonts load (from the first moment, by
+// index.html), and runs once both are ready (the windows are measured with the fonts); shows that the game has ended when the board window is closed,
 // and starts it again on request: a new instance of the program, with an empty board, as a new run on the desktop.
 // There is one game at a time: "INICIAR NOVAMENTE" starts one only while no game runs or starts, however often it
 // is pressed, and the page lets go of an ended game's instance so that the browser can free it (zeltaPage.instances
@@ -28,11 +28,16 @@
         console.error(text);
     }
 
-    // The program's module, compiled once while the page's fonts load (index.html preloads ktr-zelta.wasm; a new
-    // game instantiates the same module again), handed to the runtime once both are ready.
+    // The program's module, compiled once while the page's fonts load (index.html starts it; a new game instantiates
+    // the same module again, and one that failed is fetched again), handed to the runtime once both are ready.
     var program = null;
 
     function compiledProgram() {
+        if (!program && window.zeltaProgram) {
+            program = window.zeltaProgram;
+            window.zeltaProgram = null;
+            program.catch(function () { program = null; });
+        }
         if (!program) {
             var response = fetch('ktr-zelta.wasm', { credentials: 'same-origin' });
             program = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
