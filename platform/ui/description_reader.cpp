@@ -15,25 +15,31 @@ template<class T> const PropertyEntry<T>* FindProperty(const PropertyTable<T>& t
     return nullptr;
 }
 
+// The tables are looked up once per object, not once per property: each look-up is a call that may raise (the
+// table is built at its first use) made while the parsed description is alive, which costs an exception
+// trampoline on the web.
 void ApplyFormProperties(TForm& form, const DescriptionObject& object, const std::string& fileName)
 {
+    const FormBindings& bindings = form.Bindings();
+    const PropertyTable<TForm>& properties = TForm::Properties();
     for (const DescriptionProperty& property : object.Properties) {
-        PropertyContext context { form, form.Bindings(), fileName, property.Line };
-        const PropertyEntry<TForm>* entry = FindProperty(TForm::Properties(), property.Name);
+        PropertyContext context { form, bindings, fileName, property.Line };
+        const PropertyEntry<TForm>* entry = FindProperty(properties, property.Name);
         if (!entry)
             context.Fail("unknown property " + property.Name + " of " + object.ClassName);
         entry->Apply(form, property.Value, context);
     }
 }
 
-void ApplyControlProperties(TForm& form, TControl& control, const ControlClass& controlClass,
+void ApplyControlProperties(TForm& form, const FormBindings& bindings, TControl& control,
+    const PropertyTable<TControl>& classProperties, const PropertyTable<TControl>& commonProperties,
     const DescriptionObject& object, const std::string& fileName)
 {
     for (const DescriptionProperty& property : object.Properties) {
-        PropertyContext context { form, form.Bindings(), fileName, property.Line };
-        const PropertyEntry<TControl>* entry = FindProperty(controlClass.Properties(), property.Name);
+        PropertyContext context { form, bindings, fileName, property.Line };
+        const PropertyEntry<TControl>* entry = FindProperty(classProperties, property.Name);
         if (!entry)
-            entry = FindProperty(CommonControlProperties(), property.Name);
+            entry = FindProperty(commonProperties, property.Name);
         if (!entry)
             context.Fail("unknown property " + property.Name + " of " + object.ClassName);
         entry->Apply(control, property.Value, context);
@@ -51,6 +57,8 @@ void ReadFormDescription(TForm& form, std::string_view description, const std::s
     form.SetName(root.Name);
     ApplyFormProperties(form, root, fileName);
 
+    const FormBindings& bindings = form.Bindings();
+    const PropertyTable<TControl>& commonProperties = CommonControlProperties();
     for (const DescriptionObject& child : root.Children) {
         const ControlClass* controlClass = FindControlClass(child.ClassName);
         if (!controlClass)
@@ -61,10 +69,11 @@ void ReadFormDescription(TForm& form, std::string_view description, const std::s
         TControl& control = form.AddControl(controlClass->Create(form));
         control.SetName(child.Name);
         control.SetLine(child.Line);
-        ApplyControlProperties(form, control, *controlClass, child, fileName);
+        ApplyControlProperties(
+            form, bindings, control, controlClass->Properties(), commonProperties, child, fileName);
     }
 
-    for (const FormBindings::Control& binding : form.Bindings().Controls) {
+    for (const FormBindings::Control& binding : bindings.Controls) {
         TControl* control = form.FindComponent(binding.Name);
         if (!control)
             throw EDescriptionError(fileName, root.Line,

@@ -92,22 +92,32 @@ std::string DescriptionLexer::WordAt(std::size_t start) const
     return std::string(text_.substr(start, end - start));
 }
 
-DescriptionToken DescriptionLexer::Next()
+void DescriptionLexer::Next(DescriptionToken& token)
 {
     SkipSpace();
-    DescriptionToken token;
+    token.Kind = DescriptionToken::Kind::EndOfText;
+    token.Text.clear();
+    token.Integer = 0;
+    token.Symbol = 0;
     if (position_ >= text_.size()) {
         token.Line = lastLine_;
-        return token;
+        return;
     }
     lastLine_ = line_;
+    token.Line = line_;
     char c = text_[position_];
-    if (IsNameStart(c))
-        return ReadIdentifier();
-    if (IsDigit(c) || c == '-' || c == '$')
-        return ReadInteger();
-    if (c == '\'' || c == '#')
-        return ReadString();
+    if (IsNameStart(c)) {
+        ReadIdentifier(token);
+        return;
+    }
+    if (IsDigit(c) || c == '-' || c == '$') {
+        ReadInteger(token);
+        return;
+    }
+    if (c == '\'' || c == '#') {
+        ReadString(token);
+        return;
+    }
     switch (c) {
     case '=':
     case ':':
@@ -120,8 +130,7 @@ DescriptionToken DescriptionLexer::Next()
         ++position_;
         token.Kind = DescriptionToken::Kind::Symbol;
         token.Symbol = c;
-        token.Line = line_;
-        return token;
+        return;
     case '{':
         Fail(line_, "binary data in braces is not supported; name a resource file in a string instead");
     default:
@@ -129,11 +138,9 @@ DescriptionToken DescriptionLexer::Next()
     }
 }
 
-DescriptionToken DescriptionLexer::ReadIdentifier()
+void DescriptionLexer::ReadIdentifier(DescriptionToken& token)
 {
-    DescriptionToken token;
     token.Kind = DescriptionToken::Kind::Identifier;
-    token.Line = line_;
     std::size_t start = position_;
     for (;;) {
         while (position_ < text_.size() && IsNamePart(text_[position_]))
@@ -146,15 +153,12 @@ DescriptionToken DescriptionLexer::ReadIdentifier()
                 "bad name " + QuoteForMessage(text_.substr(start, position_ - start))
                     + ": a '.' must be followed by a name");
     }
-    token.Text = std::string(text_.substr(start, position_ - start));
-    return token;
+    token.Text.assign(text_.substr(start, position_ - start));
 }
 
-DescriptionToken DescriptionLexer::ReadInteger()
+void DescriptionLexer::ReadInteger(DescriptionToken& token)
 {
-    DescriptionToken token;
     token.Kind = DescriptionToken::Kind::Integer;
-    token.Line = line_;
     std::size_t start = position_;
     bool negative = false;
     if (text_[position_] == '-') {
@@ -189,14 +193,11 @@ DescriptionToken DescriptionLexer::ReadInteger()
             "integer " + QuoteForMessage(text_.substr(start, position_ - start))
                 + " out of range (-2147483648 to 2147483647)");
     token.Integer = value;
-    return token;
 }
 
-DescriptionToken DescriptionLexer::ReadString()
+void DescriptionLexer::ReadString(DescriptionToken& token)
 {
-    DescriptionToken token;
     token.Kind = DescriptionToken::Kind::String;
-    token.Line = line_;
     while (position_ < text_.size()) {
         char c = text_[position_];
         if (c == '\'')
@@ -206,7 +207,6 @@ DescriptionToken DescriptionLexer::ReadString()
         else
             break;
     }
-    return token;
 }
 
 void DescriptionLexer::ReadQuotedPiece(std::string& value, int startLine)
@@ -232,8 +232,16 @@ void DescriptionLexer::ReadQuotedPiece(std::string& value, int startLine)
             Fail(line_, std::string("control character in a string; write it as ") + code);
         }
         if (byte < 0x80) {
-            value += c;
-            ++position_;
+            // The run of plain characters up to the next quote, control character or non-ASCII byte, at once.
+            std::size_t end = position_ + 1;
+            while (end < text_.size()) {
+                auto next = static_cast<unsigned char>(text_[end]);
+                if (next == '\'' || next < 0x20 || next >= 0x7F)
+                    break;
+                ++end;
+            }
+            value.append(text_.substr(position_, end - position_));
+            position_ = end;
             continue;
         }
         std::size_t start = position_;

@@ -19,15 +19,18 @@ class DescriptionLexer {
 public:
     DescriptionLexer(std::string_view text, const std::string& fileName);
 
-    DescriptionToken Next();
+    // Reads the next token into token, every member of it anew. The token is the caller's, so that no string of the
+    // lexer's own is alive while it reads (each call that may raise with one alive costs an exception trampoline
+    // on the web).
+    void Next(DescriptionToken& token);
 
     [[noreturn]] void Fail(int line, const std::string& what) const;
 
 private:
     void SkipSpace();
-    DescriptionToken ReadIdentifier();
-    DescriptionToken ReadInteger();
-    DescriptionToken ReadString();
+    void ReadIdentifier(DescriptionToken& token);
+    void ReadInteger(DescriptionToken& token);
+    void ReadString(DescriptionToken& token);
     void ReadQuotedPiece(std::string& value, int startLine);
     void ReadCharacterCode(std::string& value);
     std::string WordAt(std::size_t start) const;

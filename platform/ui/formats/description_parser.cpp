@@ -3,7 +3,6 @@
 #include "platform/ui/formats/description_lexer.h"
 
 #include <map>
-#include <set>
 #include <utility>
 
 namespace {
@@ -67,14 +66,15 @@ public:
             lexer_.Fail(token_.Line, "empty description: expected 'object'");
         if (!IsKeyword("object"))
             RefuseOrFail("expected 'object' at the start of the description");
-        DescriptionObject root = ParseObject(1);
+        DescriptionObject root;
+        ParseObject(root, 1);
         if (token_.Kind != DescriptionToken::Kind::EndOfText)
             lexer_.Fail(token_.Line, "unexpected " + Describe(token_) + " after the final 'end'");
         return root;
     }
 
 private:
-    void Advance() { token_ = lexer_.Next(); }
+    void Advance() { lexer_.Next(token_); }
 
     bool IsSymbol(char symbol) const
     {
@@ -110,9 +110,11 @@ private:
         return name;
     }
 
-    DescriptionObject ParseObject(int depth)
+    // The parse builds each object, property and value where it will stay (in its parent), so that no call made
+    // while reading runs with a local object to destroy should it raise: such calls cost an exception trampoline
+    // each on the web.
+    void ParseObject(DescriptionObject& object, int depth)
     {
-        DescriptionObject object;
         object.Line = token_.Line;
         if (depth > MaxDescriptionDepth)
             lexer_.Fail(object.Line,
@@ -126,7 +128,6 @@ private:
         object.ClassName = ExpectPlainName("a class name after ':'");
         RememberObjectName(object);
 
-        std::set<std::string> propertyNames;
         for (;;) {
             if (token_.Kind == DescriptionToken::Kind::EndOfText)
                 // Named at the object's own line: that is where the player's editor must go.
@@ -135,20 +136,22 @@ private:
                         + std::to_string(token_.Line) + ")");
             if (IsKeyword("end")) {
                 Advance();
-                return object;
+                return;
             }
             if (IsKeyword("object")) {
-                object.Children.push_back(ParseObject(depth + 1));
+                ParseObject(object.Children.emplace_back(), depth + 1);
                 continue;
             }
             if (token_.Kind != DescriptionToken::Kind::Identifier || IsAnyKeyword())
                 RefuseOrFail("expected a property, 'object' or 'end' in object " + QuoteForMessage(object.Name));
-            DescriptionProperty property = ParseProperty();
-            if (!propertyNames.insert(Lowered(property.Name)).second)
-                lexer_.Fail(property.Line,
-                    "property " + QuoteForMessage(property.Name) + " given twice in object "
-                        + QuoteForMessage(object.Name));
-            object.Properties.push_back(std::move(property));
+            DescriptionProperty& property = object.Properties.emplace_back();
+            ParseProperty(property);
+            // An object has a few properties: comparing with each is cheaper than keeping a set of names.
+            for (std::size_t i = 0; i + 1 < object.Properties.size(); ++i)
+                if (SameName(object.Properties[i].Name, property.Name))
+                    lexer_.Fail(property.Line,
+                        "property " + QuoteForMessage(property.Name) + " given twice in object "
+                            + QuoteForMessage(object.Name));
         }
     }
 
@@ -161,9 +164,8 @@ private:
                     + std::to_string(place->second) + ")");
     }
 
-    DescriptionProperty ParseProperty()
+    void ParseProperty(DescriptionProperty& property)
     {
-        DescriptionProperty property;
         property.Name = std::move(token_.Text);
         property.Line = token_.Line;
         Advance();
@@ -172,41 +174,38 @@ private:
                 "expected '=' after the property name " + QuoteForMessage(property.Name) + ", found "
                     + Describe(token_));
         Advance();
-        property.Value = ParseValue(property.Name);
-        return property;
+        ParseValue(property.Value, property.Name);
     }
 
-    DescriptionValue ParseValue(const std::string& propertyName)
+    void ParseValue(DescriptionValue& value, const std::string& propertyName)
     {
-        DescriptionValue value;
         if (token_.Kind == DescriptionToken::Kind::Integer) {
             value.Kind = DescriptionValue::Kind::Integer;
             value.Integer = token_.Integer;
             Advance();
         } else if (token_.Kind == DescriptionToken::Kind::String) {
             value.Kind = DescriptionValue::Kind::String;
-            value.Text = ParseJoinedString();
+            ParseJoinedString(value.Text);
         } else if (token_.Kind == DescriptionToken::Kind::Identifier && !IsAnyKeyword()) {
             value.Kind = DescriptionValue::Kind::Identifier;
             value.Text = std::move(token_.Text);
             Advance();
         } else if (IsSymbol('[')) {
             value.Kind = DescriptionValue::Kind::Set;
-            value.Items = ParseSet();
+            ParseSet(value.Items);
         } else if (IsSymbol('(')) {
             value.Kind = DescriptionValue::Kind::StringList;
-            value.Items = ParseStringList();
+            ParseStringList(value.Items);
         } else {
             lexer_.Fail(token_.Line,
                 "expected a value for " + QuoteForMessage(propertyName) + " after '=', found " + Describe(token_));
         }
-        return value;
     }
 
     // A string token, then any number of "+ string".
-    std::string ParseJoinedString()
+    void ParseJoinedString(std::string& text)
     {
-        std::string text = std::move(token_.Text);
+        text = std::move(token_.Text);
         Advance();
         while (IsSymbol('+')) {
             Advance();
@@ -215,17 +214,15 @@ private:
             text += token_.Text;
             Advance();
         }
-        return text;
     }
 
-    std::vector<std::string> ParseSet()
+    void ParseSet(std::vector<std::string>& items)
     {
         int startLine = token_.Line;
         Advance(); // '['
-        std::vector<std::string> items;
         if (IsSymbol(']')) {
             Advance();
-            return items;
+            return;
         }
         for (;;) {
             if (token_.Kind == DescriptionToken::Kind::EndOfText)
@@ -236,7 +233,7 @@ private:
             Advance();
             if (IsSymbol(']')) {
                 Advance();
-                return items;
+                return;
             }
             if (token_.Kind == DescriptionToken::Kind::EndOfText)
                 lexer_.Fail(token_.Line, "unterminated set begun at line " + std::to_string(startLine));
@@ -246,21 +243,20 @@ private:
         }
     }
 
-    std::vector<std::string> ParseStringList()
+    void ParseStringList(std::vector<std::string>& items)
     {
         int startLine = token_.Line;
         Advance(); // '('
-        std::vector<std::string> items;
         for (;;) {
             if (IsSymbol(')')) {
                 Advance();
-                return items;
+                return;
             }
             if (token_.Kind == DescriptionToken::Kind::EndOfText)
                 lexer_.Fail(token_.Line, "unterminated string list begun at line " + std::to_string(startLine));
             if (token_.Kind != DescriptionToken::Kind::String)
                 lexer_.Fail(token_.Line, "bad string list: expected a string or ')', found " + Describe(token_));
-            items.push_back(ParseJoinedString());
+            ParseJoinedString(items.emplace_back());
         }
     }
 
