@@ -27,19 +27,20 @@ StringId ColourOf(Layer layer)
     throw Exception("Unknown marker layer");
 }
 
-// The pattern with each %s replaced, in order, by the next of the pieces.
+// The pattern with each %s replaced, in order, by the next of the pieces (a %s left over stays as it is). The text
+// between them goes in whole: one call per piece of text, not per character.
 std::string Fill(const std::string& pattern, std::initializer_list<std::string> pieces)
 {
     std::string result;
     auto piece = pieces.begin();
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.compare(i, 2, "%s") == 0 && piece != pieces.end()) {
-            result += *piece++;
-            ++i;
-        } else {
-            result += pattern[i];
-        }
+    std::size_t from = 0;
+    for (std::size_t at = pattern.find("%s"); at != std::string::npos && piece != pieces.end();
+         at = pattern.find("%s", from)) {
+        result.append(pattern, from, at - from);
+        result += *piece++;
+        from = at + 2;
     }
+    result.append(pattern, from, std::string::npos);
     return result;
 }
 

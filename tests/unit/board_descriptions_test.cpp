@@ -3,6 +3,7 @@
 // check.
 
 #include "board/board_accessible_names.h"
+#include "platform/rtl/string_table.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -52,6 +53,23 @@ TEST(BoardDescriptions, TheCheckButtonAndAFieldTellTheLinesResults)
         EXPECT_EQ(FieldDescription(8, c.Lines), c.Field8);
         EXPECT_EQ(FieldDescription(2, c.Lines), c.Field2);
     }
+}
+
+// A marker's name: its colour and the line it ends put into the pattern's two places, the fields' names as the table
+// writes them.
+TEST(BoardDescriptions, MarkersAreNamedByColourAndLineAndFieldsByNumber)
+{
+    for (const RingPosition& position : Ring()) {
+        SCOPED_TRACE(position.Index);
+        const std::string line = LoadResString(
+            static_cast<StringId>(static_cast<int>(StringId::SLineName1) + LineAt(position.Line).Number - 1));
+        EXPECT_EQ(MarkerAccessibleName(Layer::Red, position.Index), "BOLINHA VERMELHA NA PONTA DA " + line);
+        EXPECT_EQ(MarkerAccessibleName(Layer::Green, position.Index), "BOLINHA VERDE NA PONTA DA " + line);
+        EXPECT_EQ(MarkerAccessibleName(Layer::Blue, position.Index), "BOLINHA AZUL NA PONTA DA " + line);
+    }
+    EXPECT_EQ(MarkerAccessibleName(Layer::Green, 1), "BOLINHA VERDE NA PONTA DA COLUNA DA ESQUERDA");
+    EXPECT_EQ(FieldAccessibleName(1), "1º CAMPO");
+    EXPECT_EQ(FieldAccessibleName(8), "8º CAMPO");
 }
 
 } // namespace
