@@ -1,8 +1,9 @@
 'use strict';
 // node measure_page.js WEB_FOLDER REFERENCE_FOLDER [RUNS]: the web build's start-up and check latency in headless
 // chromium, as a player meets them. Start-up: from the start of the page's navigation (the browser's cache off, so
-// every run fetches and compiles ktr-zelta.wasm) until the frame after the board window was shown has been painted;
-// beside it, in the same rounds, the same for the reference pages of REFERENCE_FOLDER (a WebAssembly program of the
+// every run fetches and compiles ktr-zelta.wasm) until the frame after the board window was shown has been painted
+// (and two parts of it: page.js until the program runs, the program until the board is shown); beside it, in the
+// same rounds, the same for the reference pages of REFERENCE_FOLDER (a WebAssembly program of the
 // same compiler and flags drawing one canvas and a button; a static page of eight fields and four buttons). Check
 // latency: from the Enter key on "SOMAR" (the key event's time) until the frame with the closing message has been
 // painted, on the typical board. The start-ups again as main-thread CPU time, the game's beside the WebAssembly
@@ -59,6 +60,8 @@ async function Main() {
         await page.session.send('Network.setCacheDisabled', { cacheDisabled: true });
         const game = new BoardPage(page, url);
         const painted = [];
+        const programs = [];
+        const waits = [];
         const emscriptenPainted = [];
         const staticPainted = [];
         const checks = [];
@@ -70,11 +73,15 @@ async function Main() {
         // Round by round, the three pages one after another, so that they share the machine's load alike.
         for (let run = 0; run <= runs; ++run) {
             await game.open();
-            const time = await page.evaluate('window.zeltaPage.module.zeltaDesktop.timings.firstWindowPainted');
+            const timings = JSON.parse(await page.evaluate(`JSON.stringify({ started: window.zeltaPage.started,
+                timings: window.zeltaPage.module.zeltaDesktop.timings })`));
+            const time = timings.timings.firstWindowPainted;
             const emscripten = await reference('reference.html');
             const plain = await reference('static.html');
             if (run > 0) { // the first round warms the browser up
                 painted.push(time);
+                programs.push(timings.timings.firstWindowShown - timings.timings.initialized);
+                waits.push(timings.timings.initialized - timings.started);
                 emscriptenPainted.push(emscripten);
                 staticPainted.push(plain);
             }
@@ -100,6 +107,11 @@ async function Main() {
         const figure = (name, times) => console.log(`${name} ${Median(times).toFixed(1)} (median of ${runs}, min `
             + `${Math.min(...times).toFixed(1)}, max ${Math.max(...times).toFixed(1)})`);
         figure('web_startup_painted_ms', painted);
+        // Its parts: from page.js's start until the program's backend is initialised (the module compiled and
+        // instantiated, the fonts loaded), then the program's own work until the board window is shown (reading the
+        // descriptions, making the board's elements, showing it).
+        figure('web_startup_page_script_to_program_ms', waits);
+        figure('web_startup_program_to_board_shown_ms', programs);
         figure('reference_emscripten_canvas_button_painted_ms', emscriptenPainted);
         figure('reference_static_fields_buttons_painted_ms', staticPainted);
         // The ratios round by round (the pages of a round share the machine's load) and their medians.

@@ -17,7 +17,7 @@ enum class WebEventType : std::int32_t {
     KeyPressed = 9, // values: the TNavigationKey, whether Shift was down
     Activated = 10,
     Deactivated = 11,
-    Idle = 12, // no target: the first window has been drawn (web_idle.js)
+    Idle = 12, // no target: the first window has been drawn (web_startup.js)
 };
 
 // Filled by the page (web_page.js); the layout is shared with it.

@@ -14,8 +14,10 @@ void zelta_web_shutdown(int exitCode);
 void zelta_web_wait_event(WebEvent* event);
 // Stores the next event if there is one: 1 when it did.
 int zelta_web_take_event(WebEvent* event);
-// Queues one Idle event once the frame with what has been shown so far has been drawn (web_idle.js).
+// Queues one Idle event once the frame with what has been shown so far has been drawn (web_startup.js).
 void zelta_web_post_idle_after_paint();
+// Notes the moment the backend was initialised, for the benchmarks (web_startup.js).
+void zelta_web_note_initialized();
 
 int zelta_web_text_height(const char* fontName, int height, int bold);
 void zelta_web_measure_text(const char* fontName, int height, int bold, const char* text, int maxWidth, int* size);

@@ -29,6 +29,7 @@ void WebWidgetSet::Initialize(const std::string&)
 {
     zelta_web_initialize();
     initialized_ = true;
+    zelta_web_note_initialized();
 }
 
 void WebWidgetSet::SetApplicationIcon(const std::vector<IconImage>& images)
