@@ -102,6 +102,13 @@
         queueMicrotask(function () { updateReadingOrder(form); });
     }
 
+    // A window about to be shown gets its reading order at once: its elements are styled and laid out for the first
+    // time when it shows, and pictures moved after that would be styled and laid out a second time.
+    function settleReadingOrder(form) {
+        if (form.readingOrderPending)
+            updateReadingOrder(form);
+    }
+
     function updateReadingOrder(form) {
         form.readingOrderPending = false;
         if (D.objects[form.id] !== form)
@@ -367,6 +374,7 @@
 
     D.controlOf = controlOf;
     D.createControl = createControl;
+    D.settleReadingOrder = settleReadingOrder;
     D.setBounds = setBounds;
     D.setVisible = setVisible;
     D.setEnabled = setEnabled;

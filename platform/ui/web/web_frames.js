@@ -290,6 +290,7 @@
 
     function showForm(id) {
         var form = D.objects[id];
+        D.settleReadingOrder(form);
         form.shown = true;
         form.root.style.display = '';
         D.showPicturesOf(form);
