@@ -19,6 +19,11 @@ include(${ZELTA_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 
 # C++ exceptions are caught (the error box needs them) in every object and program; the heap grows as needed.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+# Release builds at -O2, compiling and linking: the page is painted about 2 ms sooner than at -O3 (bench-web, side
+# by side), its .wasm 19 KB smaller, the program's own start-up no slower; -Os makes the Asyncify list longer and
+# is slower. (CMake's own default, which it would cache otherwise, is -O3.) A build folder configured before keeps
+# the flags it cached until it is configured afresh (cmake --fresh).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the Release build type")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
 
 # emcc's JavaScript optimiser, run at the link, needs acorn, which Debian ships as node-acorn under /usr/share/nodejs.
