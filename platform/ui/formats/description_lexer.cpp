@@ -3,7 +3,7 @@
 #include "platform/ui/formats/description_error.h"
 #include "platform/ui/formats/utf8.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -47,9 +47,12 @@ std::string QuoteForMessage(std::string_view word)
     for (char c : word.substr(0, longest)) {
         auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte >= 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            shown += hex;
+            // Written by hand: on the web, formatting through printf would put the whole lexer on the list of
+            // functions Asyncify instruments (its pointer calls may reach any function of their signature).
+            const char* const digits = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += digits[byte >> 4];
+            shown += digits[byte & 0x0F];
         } else {
             shown += c;
         }
@@ -227,9 +230,7 @@ void DescriptionLexer::ReadQuotedPiece(std::string& value, int startLine)
             return;
         }
         if (byte < 0x20 || byte == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "#%d", byte);
-            Fail(line_, std::string("control character in a string; write it as ") + code);
+            Fail(line_, "control character in a string; write it as #" + std::to_string(byte));
         }
         if (byte < 0x80) {
             // The run of plain characters up to the next quote, control character or non-ASCII byte, at once.
