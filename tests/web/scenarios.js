@@ -192,6 +192,42 @@ Scenarios.language_change = {
     },
 };
 
+// Every file a fresh load of the page asks for is there: no request fails and none answers with an error (a page
+// without an icon of its own makes the browser ask for /favicon.ico, which the game does not ship). The page's
+// icon is then the program's own picture.
+Scenarios.every_file_is_there = {
+    run: async (game) => {
+        const session = game.page.session;
+        const failures = [];
+        const listener = (message) => {
+            if (message.sessionId !== session.sessionId)
+                return;
+            if (message.method === 'Network.responseReceived' && message.params.response.status >= 400)
+                failures.push(`${message.params.response.url}: ${message.params.response.status}`);
+            if (message.method === 'Network.loadingFailed' && !message.params.canceled)
+                failures.push(`request ${message.params.requestId}: ${message.params.errorText}`);
+        };
+        const listeners = game.page.browser.connection.listeners;
+        listeners.push(listener);
+        try {
+            await session.send('Network.enable');
+            await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+            await game.open();
+            await game.page.waitFor(`document.readyState === 'complete'
+                && (document.querySelector('link[rel="icon"]')?.href || '').startsWith('data:image/png')`,
+                'the page loaded and its icon set', 20000);
+            // The browser asks for a missing icon once the load has ended; nothing announces that it will not.
+            await game.page.evaluate('new Promise((resolve) => setTimeout(resolve, 500))');
+            await game.settle();
+        } finally {
+            listeners.splice(listeners.indexOf(listener), 1);
+        }
+        assert.deepEqual(failures, [], 'the requests of the page that failed');
+        assert.equal(await game.page.evaluate(`document.querySelectorAll('link[rel="icon"]').length`), 1,
+            'the page\'s icons');
+    },
+};
+
 // The help window: opened once by two presses, the focus on "FECHAR", its text, Enter closes it; moved, closed and
 // reopened where it was; resized smaller than its contents it scrolls. The about window stays above the board and
 // goes below a box while one is open.
