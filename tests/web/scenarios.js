@@ -228,6 +228,63 @@ Scenarios.every_file_is_there = {
     },
 };
 
+// The about window's whole-pixel fonts are not needed for the board: the page starts without them, and an about
+// window opened while they are still on their way has its labels placed again when they arrive, as if it had been
+// opened after them (the about window of a load that had them at once is the measure).
+Scenarios.about_before_its_fonts = {
+    run: async (game) => {
+        const AboutCaption = 'CRIADO POR EQUIPE KTR';
+        const aboutLabels = `(() => {
+            const w = [...document.querySelectorAll('.zw-window')].find((e) =>
+                e.querySelector('.zw-caption').textContent === ${JSON.stringify(AboutCaption)});
+            return w ? JSON.stringify([...w.querySelectorAll('.zw-label')].map((e) =>
+                [e.textContent, e.style.textIndent])) : null; })()`;
+        await game.clickButton('SOBRE');
+        await game.page.waitFor(`${aboutLabels} !== null`, 'the about window of a load with its fonts');
+        const expected = JSON.parse(await game.page.evaluate(aboutLabels));
+        assert.ok(expected.some(([text, indent]) => text !== '' && indent !== '' && indent !== '0px'),
+            'centred labels in the about window');
+
+        const session = game.page.session;
+        const held = [];
+        const listener = (message) => {
+            if (message.sessionId === session.sessionId && message.method === 'Fetch.requestPaused')
+                held.push(message.params.requestId);
+        };
+        const listeners = game.page.browser.connection.listeners;
+        listeners.push(listener);
+        try {
+            await session.send('Network.enable');
+            await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+            await session.send('Fetch.enable', { patterns: [{ urlPattern: '*ZeltaSansWhole*' }] });
+            await game.open();
+            await game.clickButton('SOBRE');
+            await game.page.waitFor(`${aboutLabels} !== null`, 'the about window while its fonts are held');
+            assert.equal(await game.page.evaluate(`document.fonts.check('11px ZeltaSansWhole11')`), false,
+                'the about window\'s regular font while it is held');
+            const deadline = Date.now() + 20000;
+            while (held.length < 3 && Date.now() < deadline)
+                await game.page.evaluate('new Promise((resolve) => setTimeout(resolve, 20))');
+            assert.equal(held.length, 3, 'the requests of the about window\'s three fonts');
+            for (const requestId of held.splice(0))
+                await session.send('Fetch.continueRequest', { requestId });
+        } finally {
+            listeners.splice(listeners.indexOf(listener), 1);
+            for (const requestId of held)
+                await session.send('Fetch.continueRequest', { requestId });
+            await session.send('Fetch.disable');
+        }
+        await game.page.waitFor(`document.fonts.check('11px ZeltaSansWhole11')
+            && document.fonts.check('bold 19px ZeltaSansWhole19') && document.fonts.check('bold 21px ZeltaSansWhole21')`,
+            'the about window\'s fonts after they were let through', 20000);
+        await game.page.waitFor(`${aboutLabels} === ${JSON.stringify(JSON.stringify(expected))}`,
+            'the about window\'s labels placed as with its fonts at once', 20000).catch(async (error) => {
+            error.message += `: ${await game.page.evaluate(aboutLabels)}`;
+            throw error;
+        });
+    },
+};
+
 // The help window: opened once by two presses, the focus on "FECHAR", its text, Enter closes it; moved, closed and
 // reopened where it was; resized smaller than its contents it scrolls. The about window stays above the board and
 // goes below a box while one is open.

@@ -193,6 +193,14 @@
         s.textIndent = Math.trunc((c.width - extent.width) / 2) + 'px';
     }
 
+    // The labels whose font passes the test placed again (their font has arrived since: web_text.js).
+    function placeLabelsAgain(fontTest) {
+        D.objects.forEach(function (c) {
+            if (c && c.kind === 'label' && c.element && c.font && fontTest(c.font))
+                placeCaption(c);
+        });
+    }
+
     function placeButtonCaption(element, caption, width, height, font) {
         var extent = D.measureText(font.name, font.height, font.bold, caption.textContent, 0);
         caption.style.left = Math.trunc((width - extent.width) / 2) + 'px';
@@ -372,6 +380,7 @@
     }
 
 
+    D.placeLabelsAgain = placeLabelsAgain;
     D.controlOf = controlOf;
     D.createControl = createControl;
     D.settleReadingOrder = settleReadingOrder;

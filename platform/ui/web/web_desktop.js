@@ -64,9 +64,10 @@ Module['zeltaDesktop'] = ZeltaDesktop;
         });
     }
 
-    // Events waiting in the queue (for the tests).
+    // Events for a window or control waiting in the queue (for the tests); those with no target (the idle and
+    // settings events) are the page's own and come when they come.
     function queuedEvents() {
-        return queue.length;
+        return queue.filter(function (e) { return e.target !== 0; }).length;
     }
 
     function register(object) {

@@ -1,6 +1,6 @@
-// The web backend's fonts and text measures: the component layer's faces on the page's fonts (index.html loads
-// them before the program starts), the dialog face's strikes as the desktop picks them, the line height as the
-// desktop's rasteriser rounds it, and wrapped extents.
+// The web backend's fonts and text measures: the component layer's faces on the page's fonts (page.js loads the
+// first window's before the program starts, loadLaterFonts the others after its first frame), the dialog face's
+// strikes as the desktop picks them, the line height as the desktop's rasteriser rounds it, and wrapped extents.
 
 (function (D) {
     'use strict';
@@ -17,6 +17,31 @@
     // The outline face at the sizes the about window's labels use, with its advances in whole pixels and unkerned,
     // as the desktop's rasteriser draws it (make_whole_pixel_fonts.py): regular at 11 pixels, bold at 19 and 21.
     var WholePixelSizes = { regular: [11], bold: [19, 21] };
+
+    // The whole-pixel faces are the about window's alone, so the page does not hold up the start for them: they are
+    // asked for once the first window's frame has been drawn, and the windows put off until then are built when
+    // they are in (web_startup.js). A label placed while they were still on their way (its window shown at once)
+    // is placed again when they arrive. A failed load is reported; the outline face then stands in.
+    var laterFontsLoading = null;
+
+    function loadLaterFonts() {
+        if (laterFontsLoading)
+            return laterFontsLoading;
+        var fonts = [];
+        WholePixelSizes.regular.forEach(function (size) { fonts.push(size + 'px ZeltaSansWhole' + size); });
+        WholePixelSizes.bold.forEach(function (size) { fonts.push('bold ' + size + 'px ZeltaSansWhole' + size); });
+        var loads = document.fonts && document.fonts.load ? fonts.map(function (font) {
+            return document.fonts.load(font);
+        }) : [];
+        laterFontsLoading = Promise.all(loads).catch(function (error) {
+            console.error('ktr-zelta: the about window\'s fonts did not load: ' + error);
+        }).then(function () {
+            textHeights = {};
+            D.placeLabelsAgain(function (font) { return font.name === 'Arial' && !!wholePixelFamily(font.height,
+                font.bold); });
+        });
+        return laterFontsLoading;
+    }
 
     function wholePixelFamily(height, bold) {
         var sizes = bold ? WholePixelSizes.bold : WholePixelSizes.regular;
@@ -60,8 +85,8 @@
 
     // The line height of a font: its ascent and its descent, each rounded up to whole pixels, as the desktop's font
     // rasteriser rounds them (Liberation Sans at 11 pixels: 10 + 3). The browser rounds the metrics it reports, so
-    // they are read at a hundred times the size; once for each font (the page's fonts are loaded before the program
-    // starts and do not change).
+    // they are read at a hundred times the size; once for each font (the page's fonts do not change once loaded; the
+    // heights are read again after the later fonts have arrived).
     var textHeights = {};
 
     function textHeight(name, height, bold) {
@@ -125,5 +150,6 @@
     D.context = context;
     D.textHeight = textHeight;
     D.measureText = measureText;
+    D.loadLaterFonts = loadLaterFonts;
     D.wrapLines = wrapLines;
 })(ZeltaDesktop);

@@ -1,7 +1,8 @@
 'use strict';
 // Starts the game on the page: its program is fetched and compiled while the fonts load (from the first moment, by
-// index.html), and runs once both are ready (the windows are measured with the fonts); shows that the game has ended when the board window is closed,
-// and starts it again on request: a new instance of the program, with an empty board, as a new run on the desktop.
+// index.html), and runs once both are ready (the board window is measured with its fonts; the about window's come
+// after the board's first frame); shows that the game has ended when the board window is closed, and starts it
+// again on request: a new instance of the program, with an empty board, as a new run on the desktop.
 // There is one game at a time: "INICIAR NOVAMENTE" starts one only while no game runs or starts, however often it
 // is pressed, and the page lets go of an ended game's instance so that the browser can free it (zeltaPage.instances
 // keeps weak references for the tests to count the live ones).
@@ -16,9 +17,10 @@
     function fontsReady() {
         if (!document.fonts || !document.fonts.load)
             return Promise.resolve();
+        // The faces the board window uses; the about window's whole-pixel faces come after its first frame
+        // (web_text.js loadLaterFonts).
         return Promise.all(['13px ZeltaDialog13', 'bold 13px ZeltaDialog13', '11px ZeltaSans', 'bold 11px ZeltaSans',
-            'bold 21px ZeltaSans', '11px ZeltaSansWhole11', 'bold 19px ZeltaSansWhole19',
-            'bold 21px ZeltaSansWhole21'].map(function (font) {
+            'bold 21px ZeltaSans'].map(function (font) {
             return document.fonts.load(font);
         }));
     }
