@@ -136,7 +136,7 @@ void TApplication::Idle() noexcept
 {
     Dispatch([this] {
         for (auto& form : forms_)
-            form->EnsurePeer();
+            form->BuildPutOff();
     });
 }
 

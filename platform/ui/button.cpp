@@ -23,7 +23,7 @@ void TButton::Click()
 
 std::unique_ptr<ControlPeer> TButton::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    auto peer = widgets.CreateButton(parent, *this);
+    auto peer = widgets.CreateButton(parent, *this, Place());
     buttonPeer_ = peer.get();
     return peer;
 }

@@ -38,6 +38,11 @@ void TControl::SetBoundsRect(const TRect& bounds)
 void TControl::SetVisible(bool visible)
 {
     visible_ = visible;
+    if (peerLater_) {
+        if (visible_)
+            EnsurePeer();
+        return;
+    }
     if (peer_)
         peer_->SetVisible(visible_);
 }
@@ -101,6 +106,14 @@ void TControl::CreatePeer()
     if (!accessibleDescription_.empty())
         peer_->SetAccessibleDescription(accessibleDescription_);
     peer_->SetVisible(visible_);
+}
+
+void TControl::EnsurePeer()
+{
+    if (!peerLater_)
+        return;
+    peerLater_ = false;
+    CreatePeer();
 }
 
 void TControl::SetAccessibleName(const std::string& name)

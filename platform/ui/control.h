@@ -81,6 +81,15 @@ public:
 
     // Makes the backend peer and replays the whole state into it. Called once by the form when it is created.
     void CreatePeer();
+    // Puts CreatePeer off until the control is shown or EnsurePeer is called (WidgetSet::BuildsHiddenPicturesLate).
+    void CreatePeerLater() { peerLater_ = true; }
+    // Runs CreatePeer if it was put off and has not run since.
+    void EnsurePeer();
+    // Whether the peer may be made after its window's while the control is hidden: nothing else refers to it.
+    virtual bool PeerCanWait() const { return false; }
+    // The control's index among its window's controls in creation order (set by the window as it takes it).
+    int Place() const { return place_; }
+    void SetPlace(int place) { place_ = place; }
     bool HasPeer() const { return peer_ != nullptr; }
     ControlPeer* Peer() const { return peer_.get(); }
 
@@ -116,6 +125,8 @@ private:
     TFont font_;
     bool tabStop_ = true;
     int tabOrder_ = -1;
+    int place_ = 0;
+    bool peerLater_ = false; // CreatePeer put off (CreatePeerLater)
     std::unique_ptr<ControlPeer> peer_;
 };
 

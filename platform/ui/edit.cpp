@@ -44,7 +44,7 @@ void TEdit::Loaded()
 
 std::unique_ptr<ControlPeer> TEdit::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    auto peer = widgets.CreateEdit(parent, *this);
+    auto peer = widgets.CreateEdit(parent, *this, Place());
     editPeer_ = peer.get();
     return peer;
 }

@@ -44,8 +44,13 @@ void TForm::CreatePeer()
     peer_->SetStayOnTop(formStyle_ == TFormStyle::fsStayOnTop && !stayOnTopSuspended_);
     for (auto& control : controls_)
         control->Loaded();
-    for (auto& control : controls_)
-        control->CreatePeer();
+    bool picturesLate = widgets_.BuildsHiddenPicturesLate();
+    for (auto& control : controls_) {
+        if (picturesLate && !control->Visible() && control->PeerCanWait())
+            control->CreatePeerLater();
+        else
+            control->CreatePeer();
+    }
     UpdateScrollRange();
 
     if (OnCreate)
@@ -58,6 +63,13 @@ void TForm::EnsurePeer()
         return;
     peerLater_ = false;
     CreatePeer();
+}
+
+void TForm::BuildPutOff()
+{
+    EnsurePeer();
+    for (auto& control : controls_)
+        control->EnsurePeer();
 }
 
 void TForm::ScaleBy(int numerator, int denominator)
@@ -349,6 +361,7 @@ TControl* TForm::FindComponent(std::string_view name) const
 
 TControl& TForm::AddControl(std::unique_ptr<TControl> control)
 {
+    control->SetPlace(static_cast<int>(controls_.size()));
     controls_.push_back(std::move(control));
     return *controls_.back();
 }

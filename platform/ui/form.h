@@ -42,6 +42,9 @@ public:
     void CreatePeerLater() { peerLater_ = true; }
     // Runs CreatePeer if it was put off and has not run since.
     void EnsurePeer();
+    // Makes every peer put off: the window's (CreatePeerLater) and its hidden pictures'
+    // (WidgetSet::BuildsHiddenPicturesLate).
+    void BuildPutOff();
 
     // The backend the form and its controls are made in.
     WidgetSet& Widgets() const override { return widgets_; }

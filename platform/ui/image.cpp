@@ -39,7 +39,7 @@ void TImage::Loaded()
 
 std::unique_ptr<ControlPeer> TImage::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    auto peer = widgets.CreateImage(parent, *this);
+    auto peer = widgets.CreateImage(parent, *this, Place());
     imagePeer_ = peer.get();
     return peer;
 }

@@ -28,6 +28,7 @@ public:
 
     void Loaded() override;
     bool CanFocus() const override { return false; }
+    bool PeerCanWait() const override { return true; }
 
 protected:
     std::unique_ptr<ControlPeer> MakePeer(WidgetSet& widgets, FormPeer& parent) override;

@@ -73,7 +73,7 @@ void TLabel::AdjustSize()
 
 std::unique_ptr<ControlPeer> TLabel::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    auto peer = widgets.CreateLabel(parent, *this);
+    auto peer = widgets.CreateLabel(parent, *this, Place());
     labelPeer_ = peer.get();
     return peer;
 }

@@ -42,7 +42,7 @@ void TMemo::TextChangedByUser(const std::string& text)
 
 std::unique_ptr<ControlPeer> TMemo::MakePeer(WidgetSet& widgets, FormPeer& parent)
 {
-    auto peer = widgets.CreateMemo(parent, *this);
+    auto peer = widgets.CreateMemo(parent, *this, Place());
     memoPeer_ = peer.get();
     return peer;
 }

@@ -40,7 +40,7 @@ public:
     // what it takes from them, the decimal separator among them.
     virtual void SettingsChanged() noexcept = 0;
     // The program's first window is on the screen and nothing else is waiting: the work put off until then is done
-    // (see WidgetSet::BuildsHiddenWindowsLate).
+    // (see WidgetSet::BuildsHiddenWindowsLate and BuildsHiddenPicturesLate).
     virtual void Idle() noexcept = 0;
 };
 
@@ -59,14 +59,20 @@ public:
     // Whether the windows not shown at start-up get their peers later: when first shown, or when the backend calls
     // EventGuard::Idle after the first window was drawn. Otherwise every window is made when it is created.
     virtual bool BuildsHiddenWindowsLate() const { return false; }
+    // Whether a picture control hidden when its window is made gets its peer later: when first shown, or when the
+    // backend calls EventGuard::Idle. Otherwise every control is made with its window.
+    virtual bool BuildsHiddenPicturesLate() const { return false; }
     // Creates the peer of a window, hidden.
     virtual std::unique_ptr<FormPeer> CreateForm(FormEvents& events) = 0;
-    // Create the peer of a control inside a window, in creation order: later ones are drawn over earlier ones.
-    virtual std::unique_ptr<ButtonPeer> CreateButton(FormPeer& parent, ControlEvents& events) = 0;
-    virtual std::unique_ptr<EditPeer> CreateEdit(FormPeer& parent, ControlEvents& events) = 0;
-    virtual std::unique_ptr<ImagePeer> CreateImage(FormPeer& parent, ControlEvents& events) = 0;
-    virtual std::unique_ptr<LabelPeer> CreateLabel(FormPeer& parent, ControlEvents& events) = 0;
-    virtual std::unique_ptr<MemoPeer> CreateMemo(FormPeer& parent, ControlEvents& events) = 0;
+    // Create the peer of a control inside a window. place is the control's index among the window's controls in
+    // the order they were created: a control is drawn over those before it and under those after it, and comes at
+    // that place among them in the reading order, also when its peer is made late (BuildsHiddenPicturesLate).
+    // A backend that makes every control's peer in that order (not BuildsHiddenPicturesLate) may ignore it.
+    virtual std::unique_ptr<ButtonPeer> CreateButton(FormPeer& parent, ControlEvents& events, int place) = 0;
+    virtual std::unique_ptr<EditPeer> CreateEdit(FormPeer& parent, ControlEvents& events, int place) = 0;
+    virtual std::unique_ptr<ImagePeer> CreateImage(FormPeer& parent, ControlEvents& events, int place) = 0;
+    virtual std::unique_ptr<LabelPeer> CreateLabel(FormPeer& parent, ControlEvents& events, int place) = 0;
+    virtual std::unique_ptr<MemoPeer> CreateMemo(FormPeer& parent, ControlEvents& events, int place) = 0;
     // The font's pixel height on this screen for a font laid out at font.Height pixels (96 dpi).
     virtual int ScreenFontHeight(const TFont& font) = 0;
     // The text height (line height) of the font at the given screen pixel height; 13 for an 11-pixel "MS Sans

@@ -137,6 +137,9 @@ int FormId(TForm& form)
 
 int ControlId(TControl& control)
 {
+    // A hidden picture's element is made when it is first shown or once the page is idle, which these tests do
+    // not wait for: it is made now, at its place, as it would be then.
+    control.EnsurePeer();
     auto* peer = dynamic_cast<WebControlPeer*>(control.Peer());
     if (!peer)
         throw std::logic_error(control.Name() + " has no web peer");

@@ -125,6 +125,7 @@ public:
     }
     void Initialize(const std::string&) override { }
     bool BuildsHiddenWindowsLate() const override { return LateWindows; }
+    bool BuildsHiddenPicturesLate() const override { return LatePictures; }
     void SetApplicationTitle(const std::string&) override { }
     void SetApplicationIcon(const std::vector<IconImage>&) override { }
     std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override
@@ -133,11 +134,26 @@ public:
         Forms.push_back(form.get());
         return form;
     }
-    std::unique_ptr<ButtonPeer> CreateButton(FormPeer&, ControlEvents& events) override { return Create(events); }
-    std::unique_ptr<EditPeer> CreateEdit(FormPeer&, ControlEvents& events) override { return Create(events); }
-    std::unique_ptr<ImagePeer> CreateImage(FormPeer&, ControlEvents& events) override { return Create(events); }
-    std::unique_ptr<LabelPeer> CreateLabel(FormPeer&, ControlEvents& events) override { return Create(events); }
-    std::unique_ptr<MemoPeer> CreateMemo(FormPeer&, ControlEvents& events) override { return Create(events); }
+    std::unique_ptr<ButtonPeer> CreateButton(FormPeer&, ControlEvents& events, int place) override
+    {
+        return Create(events, place);
+    }
+    std::unique_ptr<EditPeer> CreateEdit(FormPeer&, ControlEvents& events, int place) override
+    {
+        return Create(events, place);
+    }
+    std::unique_ptr<ImagePeer> CreateImage(FormPeer&, ControlEvents& events, int place) override
+    {
+        return Create(events, place);
+    }
+    std::unique_ptr<LabelPeer> CreateLabel(FormPeer&, ControlEvents& events, int place) override
+    {
+        return Create(events, place);
+    }
+    std::unique_ptr<MemoPeer> CreateMemo(FormPeer&, ControlEvents& events, int place) override
+    {
+        return Create(events, place);
+    }
     int ScreenFontHeight(const TFont& font) override { return font.Height * Dpi / 96; }
     int TextHeight(const TFont& screenFont) override { return screenFont.Height + 2; }
     TRect MeasureText(const TFont& screenFont, const std::string& text, int) override
@@ -160,14 +176,19 @@ public:
     int Dpi = 96;
     // Whether the windows after the first get their peers when shown or idle, as a page's do.
     bool LateWindows = false;
+    // Whether hidden pictures get their peers when shown or idle, as a page's do.
+    bool LatePictures = false;
     std::vector<FakeForm*> Forms;
     std::vector<FakeControl*> Controls;
+    // The place in its window the component layer gave each of Controls.
+    std::vector<int> Places;
 
 private:
-    std::unique_ptr<FakeControl> Create(ControlEvents& events)
+    std::unique_ptr<FakeControl> Create(ControlEvents& events, int place)
     {
         auto control = std::make_unique<FakeControl>(log_, "control" + std::to_string(Controls.size() + 1), events);
         Controls.push_back(control.get());
+        Places.push_back(place);
         return control;
     }
 

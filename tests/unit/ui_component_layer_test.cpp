@@ -15,7 +15,9 @@
 #include "platform/ui/label.h"
 #include "tests/unit/recording_application.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <regex>
 #include <stdexcept>
@@ -410,6 +412,124 @@ TEST_F(ComponentLayer, HiddenWindowsBuiltLateGetTheCallsTheyGetAtOnce)
     log_.Lines.clear();
     widgets_->Guard->Idle();
     EXPECT_EQ(unnumbered(log_.Lines), unnumbered(atOnce[0]));
+}
+
+// Each control's calls since the log was cleared, by its place in its window (the window's own calls at -1), and
+// what they leave each control with: the last value of each setter.
+using CallsByPlace = std::map<int, std::vector<std::string>>;
+CallsByPlace ByPlace(const Log& log, const FakeWidgetSet& widgets)
+{
+    CallsByPlace calls;
+    const std::regex control("^control([0-9]+) (.*)$");
+    for (const std::string& line : log.Lines) {
+        std::smatch m;
+        if (std::regex_match(line, m, control))
+            calls[widgets.Places.at(std::stoul(m[1]) - 1)].push_back(m[2]);
+        else
+            calls[-1].push_back(line);
+    }
+    return calls;
+}
+std::map<int, std::map<std::string, std::string>> EndState(const CallsByPlace& calls)
+{
+    static const std::vector<std::string> setters { "accessible description", "accessible name", "alignment", "bounds",
+        "color", "ctl3d", "enabled", "focus", "font", "picture", "text", "transparent", "uppercase", "visible",
+        "wordwrap" };
+    std::map<int, std::map<std::string, std::string>> state;
+    for (const auto& [place, lines] : calls)
+        for (const std::string& line : lines) {
+            std::string key = line;
+            for (const std::string& setter : setters)
+                if (line.compare(0, setter.size(), setter) == 0)
+                    key = setter;
+            state[place][key] = line.substr(std::min(key.size(), line.size()));
+        }
+    return state;
+}
+
+TEST_F(ComponentLayer, HiddenPicturesBuiltLateGetTheCallsTheyGetAtOnce)
+{
+    Create();
+    const CallsByPlace atOnce = ByPlace(log_, *widgets_);
+    ASSERT_EQ(atOnce.at(0).back(), "visible no"); // Image1, hidden, made first
+
+    // Put off: the other controls' calls are the same; the picture's come when the window is idle, made at its
+    // place; changes meanwhile are kept for it.
+    const auto late = [this] {
+        form_.reset();
+        log_.Lines.clear();
+        widgets_->Controls.clear();
+        widgets_->Places.clear();
+        widgets_->LatePictures = true;
+        Create();
+    };
+    late();
+    EXPECT_FALSE(form_->Image1->HasPeer());
+    EXPECT_TRUE(form_->Button1->HasPeer());
+    CallsByPlace others = atOnce;
+    others.erase(0);
+    EXPECT_EQ(ByPlace(log_, *widgets_), others);
+    log_.Lines.clear();
+    form_->BuildPutOff();
+    EXPECT_TRUE(form_->Image1->HasPeer());
+    EXPECT_EQ(ByPlace(log_, *widgets_), (CallsByPlace { { 0, atOnce.at(0) } }));
+    log_.Lines.clear();
+    form_->BuildPutOff();
+    EXPECT_TRUE(log_.Lines.empty());
+
+    late();
+    form_->Image1->SetBoundsRect({ 1, 2, 3, 4 });
+    form_->Image1->SetAccessibleName("bola");
+    EXPECT_EQ(ByPlace(log_, *widgets_).count(0), 0u);
+    log_.Lines.clear();
+    form_->BuildPutOff();
+    EXPECT_EQ(EndState(ByPlace(log_, *widgets_))[0]["bounds"], " 1,2,3x4");
+    EXPECT_EQ(EndState(ByPlace(log_, *widgets_))[0]["accessible name"], " bola");
+
+    // Shown first: made then, shown, with the state it would have had; idle leaves it alone.
+    late();
+    log_.Lines.clear();
+    form_->Image1->SetVisible(true);
+    std::vector<std::string> shown = atOnce.at(0);
+    shown.back() = "visible yes";
+    EXPECT_EQ(ByPlace(log_, *widgets_), (CallsByPlace { { 0, shown } }));
+    log_.Lines.clear();
+    form_->BuildPutOff();
+    EXPECT_TRUE(log_.Lines.empty());
+}
+
+TEST_F(ComponentLayer, TheBoardsHiddenPicturesBuiltLateEndAsIfMadeAtOnce)
+{
+    const auto build = [this](bool late) {
+        TearDown();
+        log_.Lines.clear();
+        SetUp();
+        widgets_->LatePictures = late;
+        Application->CreateForm(Form1);
+    };
+    build(false);
+    const CallsByPlace atOnce = ByPlace(log_, *widgets_);
+
+    build(true);
+    int putOff = 0;
+    for (int i = 0; i < Form1->ControlCount(); ++i)
+        if (!Form1->Controls(i).HasPeer()) {
+            ++putOff;
+            EXPECT_STREQ(Form1->Controls(i).ClassName(), "TImage");
+            EXPECT_FALSE(Form1->Controls(i).Visible());
+        }
+    EXPECT_EQ(putOff, 48); // the markers
+    widgets_->Guard->Idle();
+    for (int i = 0; i < Form1->ControlCount(); ++i)
+        EXPECT_TRUE(Form1->Controls(i).HasPeer()) << Form1->Controls(i).Name();
+    // Every control made at its place, each left with the same state; the window's own calls unchanged.
+    const CallsByPlace late = ByPlace(log_, *widgets_);
+    EXPECT_EQ(EndState(late), EndState(atOnce));
+    EXPECT_EQ(late.at(-1), atOnce.at(-1));
+    std::vector<int> places = widgets_->Places;
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(places[i], static_cast<int>(i));
 }
 
 } // namespace

@@ -201,27 +201,27 @@ std::unique_ptr<FormPeer> FltkWidgetSet::CreateForm(FormEvents& events)
     return std::make_unique<FltkFormPeer>(*this, events);
 }
 
-std::unique_ptr<ButtonPeer> FltkWidgetSet::CreateButton(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ButtonPeer> FltkWidgetSet::CreateButton(FormPeer& parent, ControlEvents& events, int /*place*/)
 {
     return std::make_unique<FltkButtonPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
 }
 
-std::unique_ptr<EditPeer> FltkWidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<EditPeer> FltkWidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events, int /*place*/)
 {
     return std::make_unique<FltkEditPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
 }
 
-std::unique_ptr<ImagePeer> FltkWidgetSet::CreateImage(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ImagePeer> FltkWidgetSet::CreateImage(FormPeer& parent, ControlEvents& events, int /*place*/)
 {
     return std::make_unique<FltkImagePeer>(*this, static_cast<FltkFormPeer&>(parent), events);
 }
 
-std::unique_ptr<LabelPeer> FltkWidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<LabelPeer> FltkWidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events, int /*place*/)
 {
     return std::make_unique<FltkLabelPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
 }
 
-std::unique_ptr<MemoPeer> FltkWidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<MemoPeer> FltkWidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events, int /*place*/)
 {
     return std::make_unique<FltkMemoPeer>(*this, static_cast<FltkFormPeer&>(parent), events);
 }

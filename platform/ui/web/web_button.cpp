@@ -3,8 +3,8 @@
 #include "platform/ui/web/web_page.h"
 #include "platform/ui/web/web_widgetset.h"
 
-WebButtonPeer::WebButtonPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events)
-    : WebControlPeer(widgets, "button", form, events)
+WebButtonPeer::WebButtonPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events, int place)
+    : WebControlPeer(widgets, "button", form, events, place)
 {
 }
 

@@ -4,10 +4,11 @@
 #include "platform/ui/web/web_page.h"
 #include "platform/ui/web/web_widgetset.h"
 
-WebControlPeer::WebControlPeer(WebWidgetSet& widgets, const char* kind, WebFormPeer& form, ControlEvents& events)
+WebControlPeer::WebControlPeer(
+    WebWidgetSet& widgets, const char* kind, WebFormPeer& form, ControlEvents& events, int place)
     : widgets_(widgets)
     , events_(events)
-    , id_(zelta_web_create_control(kind, form.Id()))
+    , id_(zelta_web_create_control(kind, form.Id(), place))
 {
     widgets_.AddTarget(id_, *this);
 }

@@ -12,7 +12,7 @@ class WebWidgetSet;
 class WebControlPeer : public virtual ControlPeer, public WebEventTarget {
 public:
     // kind names the page's element: "button", "edit", "image", "label", "memo".
-    WebControlPeer(WebWidgetSet& widgets, const char* kind, WebFormPeer& form, ControlEvents& events);
+    WebControlPeer(WebWidgetSet& widgets, const char* kind, WebFormPeer& form, ControlEvents& events, int place);
     ~WebControlPeer() override;
     WebControlPeer(const WebControlPeer&) = delete;
     WebControlPeer& operator=(const WebControlPeer&) = delete;

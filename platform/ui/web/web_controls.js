@@ -15,10 +15,13 @@
         return null;
     }
 
-    function createControl(kind, formId) {
+    // place: the control's index among its window's controls in creation order. A hidden picture's element may be
+    // made after those of controls that come after it (when it is first shown, or once the page is idle): it still
+    // goes to its place, for the drawing order and the reading order.
+    function createControl(kind, formId, place) {
         var form = D.objects[formId];
-        var control = { kind: kind, form: form, visible: true, enabled: true, left: 0, top: 0, width: 0, height: 0,
-            upperCase: false, centre: false, picture: null, font: null };
+        var control = { kind: kind, form: form, place: place, visible: true, enabled: true, left: 0, top: 0, width: 0,
+            height: 0, upperCase: false, centre: false, picture: null, font: null };
         var id = D.register(control);
         var e;
         switch (kind) {
@@ -80,10 +83,11 @@
             // In the page's tab order, so that a screen reader and the page's own Tab find them; inside a window
             // the program's form walks its tab order (formKey).
             e.tabIndex = 0;
-        form.controls.push(control);
+        var at = form.controls.findIndex(function (c) { return c.place > place; });
+        form.controls.splice(at < 0 ? form.controls.length : at, 0, control);
         control.element = e;
         // Painted in the order the controls were made, wherever the reading order puts their elements.
-        e.style.zIndex = String(form.controls.length);
+        e.style.zIndex = String(place + 1);
         form.client.appendChild(e);
         readingOrderChanged(form);
         return id;
@@ -139,11 +143,15 @@
                 pictures.push(c.element);
             });
         });
-        var children = form.client.children;
-        var tail = Array.prototype.slice.call(children, children.length - pictures.length);
-        if (tail.length === pictures.length && tail.every(function (e, i) { return e === pictures[i]; }))
-            return;
-        pictures.forEach(function (e) { form.client.appendChild(e); });
+        // The pictures end the window's elements, in that order; only those out of place move (a picture whose
+        // element was made late goes between the others).
+        var next = null;
+        for (var i = pictures.length - 1; i >= 0; i--) {
+            var e = pictures[i];
+            if (next ? e.nextElementSibling !== next : e !== form.client.lastElementChild)
+                form.client.insertBefore(e, next);
+            next = e;
+        }
     }
 
     function setBounds(id, left, top, width, height) {

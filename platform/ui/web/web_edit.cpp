@@ -3,8 +3,8 @@
 #include "platform/ui/web/web_page.h"
 #include "platform/ui/web/web_widgetset.h"
 
-WebEditPeer::WebEditPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events)
-    : WebControlPeer(widgets, "edit", form, events)
+WebEditPeer::WebEditPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events, int place)
+    : WebControlPeer(widgets, "edit", form, events, place)
 {
 }
 

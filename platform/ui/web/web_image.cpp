@@ -3,8 +3,8 @@
 #include "platform/ui/web/web_page.h"
 #include "platform/ui/web/web_widgetset.h"
 
-WebImagePeer::WebImagePeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events)
-    : WebControlPeer(widgets, "image", form, events)
+WebImagePeer::WebImagePeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events, int place)
+    : WebControlPeer(widgets, "image", form, events, place)
 {
 }
 

@@ -3,8 +3,8 @@
 #include "platform/ui/web/web_page.h"
 #include "platform/ui/web/web_widgetset.h"
 
-WebLabelPeer::WebLabelPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events)
-    : WebControlPeer(widgets, "label", form, events)
+WebLabelPeer::WebLabelPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events, int place)
+    : WebControlPeer(widgets, "label", form, events, place)
 {
 }
 

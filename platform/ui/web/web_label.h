@@ -6,7 +6,7 @@
 // A static text: a text element of the page, its lines kept as they are.
 class WebLabelPeer : public LabelPeer, public WebControlPeer {
 public:
-    WebLabelPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events);
+    WebLabelPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events, int place);
 
     void SetCaption(const std::string& caption) override;
     void SetColor(TColor color) override;

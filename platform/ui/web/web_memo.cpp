@@ -3,8 +3,8 @@
 #include "platform/ui/web/web_page.h"
 #include "platform/ui/web/web_widgetset.h"
 
-WebMemoPeer::WebMemoPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events)
-    : WebControlPeer(widgets, "memo", form, events)
+WebMemoPeer::WebMemoPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events, int place)
+    : WebControlPeer(widgets, "memo", form, events, place)
 {
 }
 

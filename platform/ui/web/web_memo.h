@@ -6,7 +6,7 @@
 // A multi-line text: a <textarea> of the page.
 class WebMemoPeer : public MemoPeer, public WebControlPeer {
 public:
-    WebMemoPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events);
+    WebMemoPeer(WebWidgetSet& widgets, WebFormPeer& form, ControlEvents& events, int place);
 
     void SetText(const std::string& text) override;
     void SetColor(TColor color) override;

@@ -43,8 +43,9 @@ void zelta_web_hide_form(int form);
 void zelta_web_bring_to_front(int form);
 int zelta_web_is_minimized(int form);
 
-// kind: "button", "edit", "image", "label", "memo".
-int zelta_web_create_control(const char* kind, int form);
+// kind: "button", "edit", "image", "label", "memo"; place: the control's index among its window's controls in
+// creation order (its drawing order, and its place in the reading order), whenever its element is made.
+int zelta_web_create_control(const char* kind, int form, int place);
 void zelta_web_destroy_control(int control);
 void zelta_web_set_bounds(int control, int left, int top, int width, int height);
 void zelta_web_set_visible(int control, int visible);

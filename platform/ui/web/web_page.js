@@ -77,7 +77,9 @@ mergeInto(LibraryManager.library, {
     zelta_web_bring_to_front: function (id) { ZeltaDesktop.bringToFront(id); },
     zelta_web_is_minimized: function (id) { return ZeltaDesktop.isMinimized(id) ? 1 : 0; },
 
-    zelta_web_create_control: function (kind, form) { return ZeltaDesktop.createControl(UTF8ToString(kind), form); },
+    zelta_web_create_control: function (kind, form, place) {
+        return ZeltaDesktop.createControl(UTF8ToString(kind), form, place);
+    },
     zelta_web_destroy_control: function (id) { ZeltaDesktop.destroyControl(id); },
     zelta_web_set_bounds: function (id, left, top, width, height) {
         ZeltaDesktop.setBounds(id, left, top, width, height);

@@ -43,29 +43,29 @@ std::unique_ptr<FormPeer> WebWidgetSet::CreateForm(FormEvents& events)
     return std::make_unique<WebFormPeer>(*this, events);
 }
 
-std::unique_ptr<ButtonPeer> WebWidgetSet::CreateButton(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ButtonPeer> WebWidgetSet::CreateButton(FormPeer& parent, ControlEvents& events, int place)
 {
-    return std::make_unique<WebButtonPeer>(*this, static_cast<WebFormPeer&>(parent), events);
+    return std::make_unique<WebButtonPeer>(*this, static_cast<WebFormPeer&>(parent), events, place);
 }
 
-std::unique_ptr<EditPeer> WebWidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<EditPeer> WebWidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events, int place)
 {
-    return std::make_unique<WebEditPeer>(*this, static_cast<WebFormPeer&>(parent), events);
+    return std::make_unique<WebEditPeer>(*this, static_cast<WebFormPeer&>(parent), events, place);
 }
 
-std::unique_ptr<ImagePeer> WebWidgetSet::CreateImage(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ImagePeer> WebWidgetSet::CreateImage(FormPeer& parent, ControlEvents& events, int place)
 {
-    return std::make_unique<WebImagePeer>(*this, static_cast<WebFormPeer&>(parent), events);
+    return std::make_unique<WebImagePeer>(*this, static_cast<WebFormPeer&>(parent), events, place);
 }
 
-std::unique_ptr<LabelPeer> WebWidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<LabelPeer> WebWidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events, int place)
 {
-    return std::make_unique<WebLabelPeer>(*this, static_cast<WebFormPeer&>(parent), events);
+    return std::make_unique<WebLabelPeer>(*this, static_cast<WebFormPeer&>(parent), events, place);
 }
 
-std::unique_ptr<MemoPeer> WebWidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<MemoPeer> WebWidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events, int place)
 {
-    return std::make_unique<WebMemoPeer>(*this, static_cast<WebFormPeer&>(parent), events);
+    return std::make_unique<WebMemoPeer>(*this, static_cast<WebFormPeer&>(parent), events, place);
 }
 
 int WebWidgetSet::ScreenFontHeight(const TFont& font)

@@ -22,11 +22,11 @@ public:
     void SetApplicationTitle(const std::string& title) override { title_ = title; }
     void SetApplicationIcon(const std::vector<IconImage>& images) override;
     std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override;
-    std::unique_ptr<ButtonPeer> CreateButton(FormPeer& parent, ControlEvents& events) override;
-    std::unique_ptr<EditPeer> CreateEdit(FormPeer& parent, ControlEvents& events) override;
-    std::unique_ptr<ImagePeer> CreateImage(FormPeer& parent, ControlEvents& events) override;
-    std::unique_ptr<LabelPeer> CreateLabel(FormPeer& parent, ControlEvents& events) override;
-    std::unique_ptr<MemoPeer> CreateMemo(FormPeer& parent, ControlEvents& events) override;
+    std::unique_ptr<ButtonPeer> CreateButton(FormPeer& parent, ControlEvents& events, int place) override;
+    std::unique_ptr<EditPeer> CreateEdit(FormPeer& parent, ControlEvents& events, int place) override;
+    std::unique_ptr<ImagePeer> CreateImage(FormPeer& parent, ControlEvents& events, int place) override;
+    std::unique_ptr<LabelPeer> CreateLabel(FormPeer& parent, ControlEvents& events, int place) override;
+    std::unique_ptr<MemoPeer> CreateMemo(FormPeer& parent, ControlEvents& events, int place) override;
     int ScreenFontHeight(const TFont& font) override;
     int TextHeight(const TFont& screenFont) override;
     TRect MeasureText(const TFont& screenFont, const std::string& text, int maxWidth) override;
@@ -37,6 +37,7 @@ public:
     void ProcessMessages() override;
     // A page draws its first frame only when the program has made every element it makes before it: the windows
     // hidden at start-up are built once that frame is drawn (or when first shown).
+    bool BuildsHiddenPicturesLate() const override { return true; }
     bool BuildsHiddenWindowsLate() const override { return true; }
 
     const std::string& Title() const { return title_; }

@@ -83,27 +83,27 @@ std::unique_ptr<FormPeer> Win32WidgetSet::CreateForm(FormEvents& events)
     return std::make_unique<Win32FormPeer>(*this, events);
 }
 
-std::unique_ptr<ButtonPeer> Win32WidgetSet::CreateButton(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ButtonPeer> Win32WidgetSet::CreateButton(FormPeer& parent, ControlEvents& events, int /*place*/)
 {
     return std::make_unique<Win32ButtonPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
 }
 
-std::unique_ptr<EditPeer> Win32WidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<EditPeer> Win32WidgetSet::CreateEdit(FormPeer& parent, ControlEvents& events, int /*place*/)
 {
     return std::make_unique<Win32EditPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
 }
 
-std::unique_ptr<ImagePeer> Win32WidgetSet::CreateImage(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<ImagePeer> Win32WidgetSet::CreateImage(FormPeer& parent, ControlEvents& events, int /*place*/)
 {
     return std::make_unique<Win32ImagePeer>(*this, static_cast<Win32FormPeer&>(parent), events);
 }
 
-std::unique_ptr<LabelPeer> Win32WidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<LabelPeer> Win32WidgetSet::CreateLabel(FormPeer& parent, ControlEvents& events, int /*place*/)
 {
     return std::make_unique<Win32LabelPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
 }
 
-std::unique_ptr<MemoPeer> Win32WidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events)
+std::unique_ptr<MemoPeer> Win32WidgetSet::CreateMemo(FormPeer& parent, ControlEvents& events, int /*place*/)
 {
     return std::make_unique<Win32MemoPeer>(*this, static_cast<Win32FormPeer&>(parent), events);
 }

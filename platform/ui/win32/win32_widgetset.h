@@ -24,11 +24,11 @@ public:
     void SetApplicationTitle(const std::string& title) override;
     void SetApplicationIcon(const std::vector<IconImage>& images) override;
     std::unique_ptr<FormPeer> CreateForm(FormEvents& events) override;
-    std::unique_ptr<ButtonPeer> CreateButton(FormPeer& parent, ControlEvents& events) override;
-    std::unique_ptr<EditPeer> CreateEdit(FormPeer& parent, ControlEvents& events) override;
-    std::unique_ptr<ImagePeer> CreateImage(FormPeer& parent, ControlEvents& events) override;
-    std::unique_ptr<LabelPeer> CreateLabel(FormPeer& parent, ControlEvents& events) override;
-    std::unique_ptr<MemoPeer> CreateMemo(FormPeer& parent, ControlEvents& events) override;
+    std::unique_ptr<ButtonPeer> CreateButton(FormPeer& parent, ControlEvents& events, int place) override;
+    std::unique_ptr<EditPeer> CreateEdit(FormPeer& parent, ControlEvents& events, int place) override;
+    std::unique_ptr<ImagePeer> CreateImage(FormPeer& parent, ControlEvents& events, int place) override;
+    std::unique_ptr<LabelPeer> CreateLabel(FormPeer& parent, ControlEvents& events, int place) override;
+    std::unique_ptr<MemoPeer> CreateMemo(FormPeer& parent, ControlEvents& events, int place) override;
     int ScreenFontHeight(const TFont& font) override;
     int TextHeight(const TFont& screenFont) override;
     TRect MeasureText(const TFont& screenFont, const std::string& text, int maxWidth) override;
