@@ -1,6 +1,8 @@
 'use strict';
 // A static web server for one folder, on localhost: what tools/run-web.sh serves the game with, and what the
-// browser tests load the page from. Only GET and HEAD of files inside the folder; the types a page needs.
+// browser tests load the page from. Only GET and HEAD of files inside the folder; the types a page needs. The
+// browser revalidates every file (no-cache) unless told otherwise: the benchmarks serve with no-store, so that
+// every load is a first load (no file and no compiled code taken from the browser's caches).
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -11,7 +13,7 @@ const Types = {
     '.ico': 'image/x-icon',
 };
 
-function Serve(folder, port = 0, host = '127.0.0.1') {
+function Serve(folder, port = 0, host = '127.0.0.1', cacheControl = 'no-cache') {
     const root = path.resolve(folder);
     const server = http.createServer((request, response) => {
         if (request.method !== 'GET' && request.method !== 'HEAD') {
@@ -35,7 +37,7 @@ function Serve(folder, port = 0, host = '127.0.0.1') {
                 return;
             }
             response.writeHead(200, { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream',
-                'Content-Length': data.length, 'Cache-Control': 'no-cache' });
+                'Content-Length': data.length, 'Cache-Control': cacheControl });
             response.end(request.method === 'HEAD' ? undefined : data);
         });
     });

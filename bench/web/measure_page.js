@@ -1,7 +1,7 @@
 'use strict';
 // node measure_page.js WEB_FOLDER REFERENCE_FOLDER [RUNS]: the web build's start-up and check latency in headless
-// chromium, as a player meets them. Start-up: from the start of the page's navigation (the browser's cache off, so
-// every run fetches and compiles ktr-zelta.wasm) until the frame after the board window was shown has been painted
+// chromium, as a player meets them. Start-up: from the start of the page's navigation (a first load: every file is
+// served with no-store, so every run fetches and compiles ktr-zelta.wasm; page_servers.js) until the frame after the board window was shown has been painted
 // (and two parts of it: page.js until the program runs, the program until the board is shown); beside it, in the
 // same rounds, the same for the reference pages of REFERENCE_FOLDER (a WebAssembly program of the
 // same compiler and flags drawing one canvas and a button; a static page of eight fields and four buttons). Check
@@ -12,7 +12,7 @@
 // field in the same font. Prints medians; asserts nothing.
 const path = require('path');
 const { Browser } = require('../../tests/web/devtools_driver');
-const { Serve } = require('../../tools/serve-web');
+const { ServeElsewhere, FreshLoad } = require('./page_servers');
 const { BoardPage } = require('../../tests/web/board_page');
 const { MainThreadCpu } = require('./main_thread_cpu');
 
@@ -49,15 +49,13 @@ async function Main() {
     const folder = path.resolve(process.argv[2]);
     const references = path.resolve(process.argv[3]);
     const runs = Number(process.argv[4] || 11);
-    const server = await Serve(folder);
-    const referenceServer = await Serve(references);
-    const url = `http://127.0.0.1:${server.address().port}/`;
-    const referenceUrl = `http://127.0.0.1:${referenceServer.address().port}/`;
+    const server = await ServeElsewhere(folder);
+    const referenceServer = await ServeElsewhere(references);
+    const url = server.url;
+    const referenceUrl = referenceServer.url;
     const browser = await Browser.launch({ lang: 'en-US' });
     try {
         const page = await browser.newPage(1);
-        await page.session.send('Network.enable');
-        await page.session.send('Network.setCacheDisabled', { cacheDisabled: true });
         const game = new BoardPage(page, url);
         const painted = [];
         const programs = [];
@@ -68,11 +66,13 @@ async function Main() {
         const reference = async (name) => {
             await page.goto(referenceUrl + name);
             await page.waitFor('window.zeltaReference', `the reference page ${name}`, 20000);
+            await FreshLoad(page, `the reference page ${name}`);
             return page.evaluate('window.zeltaReference.painted');
         };
         // Round by round, the three pages one after another, so that they share the machine's load alike.
         for (let run = 0; run <= runs; ++run) {
             await game.open();
+            await FreshLoad(page, 'the game');
             const timings = JSON.parse(await page.evaluate(`JSON.stringify({ started: window.zeltaPage.started,
                 timings: window.zeltaPage.module.zeltaDesktop.timings })`));
             const time = timings.timings.firstWindowPainted;
