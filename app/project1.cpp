@@ -7,12 +7,11 @@
 #include "board/unit1.h"
 #include "info/unit2.h"
 #include "info/unit3.h"
+#include "platform/rtl/error_line.h"
 #include "platform/rtl/program_output.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -37,7 +36,7 @@ int AnswerCommandLine(int argc, char** argv)
             return CommandLineMisuseStatus;
         }
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "ktr-zelta: %s\n", error.what());
+        WriteErrorLine({ "ktr-zelta: ", error.what() });
     }
     return 1;
 }
@@ -64,12 +63,12 @@ int main(int argc, char** argv)
         // An error at start-up ends the program: without a display (or before it is open) it is said on stderr;
         // once the display is open (a broken description or picture) also in the error box, for a player who
         // started the game from a menu and sees no terminal.
-        std::fprintf(stderr, "ktr-zelta: %s\n", error.what());
+        WriteErrorLine({ "ktr-zelta: ", error.what() });
         if (Application->Initialized()) {
             try {
                 Application->ShowException(error.what());
             } catch (const std::exception& boxError) {
-                std::fprintf(stderr, "ktr-zelta: %s\n", boxError.what());
+                WriteErrorLine({ "ktr-zelta: ", boxError.what() });
             }
         }
         return 1;

@@ -1,12 +1,12 @@
 #include "platform/ui/application.h"
 
+#include "platform/rtl/error_line.h"
 #include "platform/rtl/resources.h"
 #include "platform/rtl/string_table.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/description_reader.h"
 #include "platform/ui/formats/ico_decoder.h"
 
-#include <cstdio>
 
 TApplication* Application = nullptr;
 
@@ -116,9 +116,9 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept
         try {
             ShowException(message);
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "ktr-zelta: %s (while showing: %s)\n", error.what(), message.c_str());
+            WriteErrorLine({ "ktr-zelta: ", error.what(), " (while showing: ", message.c_str(), ")" });
         } catch (...) {
-            std::fprintf(stderr, "ktr-zelta: %s\n", message.c_str());
+            WriteErrorLine({ "ktr-zelta: ", message.c_str() });
         }
     };
     try {
