@@ -6,13 +6,18 @@ const { Analyse, Check } = require('../../tools/web/blocking_paths');
 
 // A program: a waiting import, an exception import, a table of three entries, a vtable whose address point (1032,
 // which a constructor stores) holds entry 2 then entry 3, after a type information pointer (1024, into the data).
+const WithTypeInformation = '(data (i32.const 1024) "\\00\\04\\00\\00\\00\\04\\00\\00\\02\\00\\00\\00\\03\\00\\00\\00")';
+// The same vtable in a program without run-time type information: its empty type information is among the zeros
+// the linker leaves out of the data segments (here the data spans 1016 to 1040, its segments hold 1016 and 1032 on).
+const WithoutTypeInformation = '(data (i32.const 1016) "\\01\\00\\00\\00")\n'
+    + ' (data (i32.const 1032) "\\02\\00\\00\\00\\03\\00\\00\\00")';
 function Program(bodies) {
     return `(module
  (type $i32_=>_none (func (param i32)))
  (import "a" "a" (func $wait (param i32)))
  (import "a" "b" (func $invoke_vi (param i32 i32)))
  (elem (i32.const 1) $handler $virtual_waits $virtual_returns)
- (data (i32.const 1024) "\\00\\04\\00\\00\\00\\04\\00\\00\\02\\00\\00\\00\\03\\00\\00\\00")
+ ${bodies.data || WithTypeInformation}
  (func $handler (param $0 i32)
   ${bodies.handler || '(nop)'}
  )
@@ -36,6 +41,10 @@ const Cases = [
     { name: 'an invoke of a constant table entry that returns',
         caller: '(call $invoke_vi (i32.const 3) (i32.const 0))', listed: ['virtual_waits'] },
     { name: 'a virtual call at the slot of the entry that waits',
+        caller: '(call_indirect (type $i32_=>_none) (local.get $0) (i32.load (i32.load (local.get $0))))',
+        listed: ['caller', 'virtual_waits'] },
+    { name: 'a virtual call at the slot of the entry that waits, in a vtable without type information',
+        data: WithoutTypeInformation,
         caller: '(call_indirect (type $i32_=>_none) (local.get $0) (i32.load (i32.load (local.get $0))))',
         listed: ['caller', 'virtual_waits'] },
     { name: 'a virtual call at the slot of the entry that returns',

@@ -230,13 +230,22 @@ function Analyse(text, waiting) {
     for (const name of waiting)
         if (!functions.has(name) || !functions.get(name).imported)
             throw new Error(`blocking_paths: the program does not import ${name}`);
+    // The static data spans the data segments' extent; the linker leaves runs of zeros out of the segments (the
+    // memory starts zeroed), so a byte in that extent that no segment holds is 0: a vtable's empty type information
+    // in a program without run-time type information, for instance.
+    let dataStart = Infinity, dataEnd = -Infinity;
+    for (const address of memory.keys()) {
+        dataStart = Math.min(dataStart, address);
+        dataEnd = Math.max(dataEnd, address + 1);
+    }
+    const inData = (address) => address >= dataStart && address < dataEnd;
     const word = (address) => {
         let value = 0;
         for (let i = 3; i >= 0; --i) {
-            const byte = memory.get(address + i);
-            if (byte === undefined)
+            const at = address + i;
+            if (!inData(at))
                 return null;
-            value = value * 256 + byte;
+            value = value * 256 + (memory.get(at) || 0);
         }
         return value;
     };
@@ -245,14 +254,17 @@ function Analyse(text, waiting) {
     const isAddressPoint = (address) => {
         const first = word(address), typeInfo = word(address - 4);
         return first !== null && slots[first] !== undefined && typeInfo !== null
-            && (typeInfo === 0 || memory.has(typeInfo));
+            && (typeInfo === 0 || inData(typeInfo));
     };
-    for (const address of memory.keys())
-        if (address % 4 === 0) {
-            const value = word(address);
-            if (value !== null && memory.has(value) && isAddressPoint(value))
-                addresses.add(value);
-        }
+    // Every aligned word of the data, those the segments leave out included (a word can start in a run of zeros).
+    const dataWords = [];
+    for (let address = Math.ceil(dataStart / 4) * 4; address + 4 <= dataEnd; address += 4)
+        dataWords.push(address);
+    for (const address of dataWords) {
+        const value = word(address);
+        if (value !== null && inData(value) && isAddressPoint(value))
+            addresses.add(value);
+    }
     const walk = (node, visit) => {
         if (!Array.isArray(node))
             return;
@@ -262,7 +274,7 @@ function Analyse(text, waiting) {
     };
     for (const f of functions.values())
         walk(f.body, (node) => {
-            if (node[0] === 'i32.const' && memory.has(Number(node[1])) && isAddressPoint(Number(node[1])))
+            if (node[0] === 'i32.const' && inData(Number(node[1])) && isAddressPoint(Number(node[1])))
                 addresses.add(Number(node[1]));
         });
     // A function pointer's value is its table index: a pointer call can only reach an entry whose index the code
@@ -283,8 +295,8 @@ function Analyse(text, waiting) {
                     named.add(Number(child[1]));
             }
         });
-    for (const address of memory.keys())
-        if (address % 4 === 0 && !inVtables.has(address)) {
+    for (const address of dataWords)
+        if (!inVtables.has(address)) {
             const value = word(address);
             if (value !== null && slots[value] !== undefined)
                 named.add(value);
