@@ -1,6 +1,7 @@
 #include "board/board_controls.h"
 
 #include "platform/rtl/sysutils.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
@@ -17,7 +18,7 @@ template<class T> T* BoundControl(const TForm& board, std::string_view name)
     TControl* control = binding->Member(board);
     if (!control)
         throw Exception(std::string(board.ClassName()) + "::" + std::string(name) + " holds no control yet");
-    auto* typed = dynamic_cast<T*>(control);
+    auto* typed = ControlAs<T>(control);
     if (!typed)
         throw Exception(std::string(board.ClassName()) + "::" + std::string(name) + " is a " + control->ClassName()
             + ", not a " + T::StaticClassName);

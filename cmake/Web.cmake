@@ -6,6 +6,12 @@ if(NOT ZELTA_WEB_TOOLCHAIN)
     "(or web-test, web-bench), not with emcmake")
 endif()
 
+# No run-time type information in any object (set here, not in the toolchain's cached flags, so that a build folder
+# configured before has it too): nothing needs it (a control's class is told by its name, platform/ui/control_cast.h),
+# and without it each std::function drops its target() and target_type() and its mangled type name (.wasm 389 ->
+# 376 KB). A thrown exception's type information is still made, so every catch works as before.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
+
 # zelta_web_page_program(<target> <factory>): a program for a web page, a module factory <factory>() in <target>.js
 # beside <target>.wasm: the flags of every page program (the game and the page its start-up is measured beside).
 function(zelta_web_page_program target factory)

@@ -6,7 +6,7 @@
 #include "platform/ui/property_table.h"
 
 // A push button. It fires OnClick on a click, on Space and on Enter while it has the focus.
-class TButton : public TControl {
+class TButton final : public TControl {
 public:
     explicit TButton(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TButton";

@@ -7,7 +7,7 @@
 enum class TEditCharCase { ecNormal, ecUpperCase };
 
 // A single-line edit field.
-class TEdit : public TControl {
+class TEdit final : public TControl {
 public:
     explicit TEdit(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TEdit";

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/ui/control_cast.h"
+
 #include <functional>
 #include <string_view>
 #include <vector>
 
-class TControl;
 class TForm;
 
 // The explicit table through which a form's unit binds the controls of its description to its members and the
@@ -34,7 +35,7 @@ template<class F, class C> FormBindings::Control BindControl(std::string_view na
 {
     return { name,
         [member](TForm& form, TControl& control) {
-            auto* typed = dynamic_cast<C*>(&control);
+            auto* typed = ControlAs<C>(&control);
             if (!typed)
                 return false;
             static_cast<F&>(form).*member = typed;

@@ -6,7 +6,7 @@
 #include "platform/ui/property_table.h"
 
 // A picture control. It never takes the focus.
-class TImage : public TControl {
+class TImage final : public TControl {
 public:
     explicit TImage(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TImage";

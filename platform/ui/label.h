@@ -6,7 +6,7 @@
 
 // A static text. With AutoSize (the default) it takes the size of its text: as wide as its longest line unless
 // WordWrap, as high as its lines.
-class TLabel : public TControl {
+class TLabel final : public TControl {
 public:
     explicit TLabel(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TLabel";

@@ -6,7 +6,7 @@
 #include "platform/ui/strings.h"
 
 // A multi-line text. Its lines are changed through SetLines, so the peer always shows them.
-class TMemo : public TControl {
+class TMemo final : public TControl {
 public:
     explicit TMemo(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TMemo";

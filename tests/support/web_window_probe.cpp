@@ -9,6 +9,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/web/web_control.h"
 #include "platform/ui/web/web_form.h"
+#include "platform/ui/web/web_widgetset.h"
 #include "tests/support/window_probe.h"
 
 #include <cstdint>
@@ -140,7 +141,8 @@ int ControlId(TControl& control)
     // A hidden picture's element is made when it is first shown or once the page is idle, which these tests do
     // not wait for: it is made now, at its place, as it would be then.
     control.EnsurePeer();
-    auto* peer = dynamic_cast<WebControlPeer*>(control.Peer());
+    const ControlPeer* generic = control.Peer();
+    WebControlPeer* peer = generic ? static_cast<WebWidgetSet&>(Application->Widgets()).ControlOf(*generic) : nullptr;
     if (!peer)
         throw std::logic_error(control.Name() + " has no web peer");
     return peer->Id();

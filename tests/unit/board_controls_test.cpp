@@ -1,7 +1,7 @@
 // The board window's typed references, on the recording backend: the board's arrays hold the controls its members
 // were bound to, and the commands work on them; a description without one of the board's controls, or a form that
-// binds too few, is an error at start-up that names the control; the "AJUDA" and "SOBRE" buttons show the windows
-// the board was given.
+// binds too few or binds a field of another class, is an error at start-up that names the control; the "AJUDA" and
+// "SOBRE" buttons show the windows the board was given.
 
 #include "board/board_controls.h"
 #include "board/unit1.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/description_reader.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "tests/unit/recording_application.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,20 @@ public:
     const FormBindings& Bindings() const override
     {
         static const FormBindings bindings { { BIND_CONTROL(TFewForm, Edit1) }, {} };
+        return bindings;
+    }
+};
+
+// A form whose first field is a label.
+class TMistypedForm : public TForm {
+public:
+    TLabel* Edit1 = nullptr;
+    using TForm::TForm;
+    const char* ClassName() const override { return "TMistypedForm"; }
+    const char* DescriptionName() const override { return "mistyped.dfm"; }
+    const FormBindings& Bindings() const override
+    {
+        static const FormBindings bindings { { BIND_CONTROL(TMistypedForm, Edit1) }, {} };
         return bindings;
     }
 };
@@ -112,6 +127,18 @@ TEST_F(BoardControlsTest, AFormThatBindsTooFewControlsIsNoBoard)
     EXPECT_EQ(message(form), "TFewForm::Edit1 holds no control yet");
     ReadFormDescription(form, "object Few: TFewForm\n  object Edit1: TEdit\n  end\nend\n", "few.dfm");
     EXPECT_EQ(message(form), "TFewForm binds no control Edit2");
+}
+
+TEST_F(BoardControlsTest, AFormWhoseFieldIsOfAnotherClassIsNoBoard)
+{
+    TMistypedForm form(*widgets_);
+    ReadFormDescription(form, "object Mistyped: TMistypedForm\n  object Edit1: TLabel\n  end\nend\n", "mistyped.dfm");
+    try {
+        ResolveBoardControls(form);
+        ADD_FAILURE() << "a label taken for a field";
+    } catch (const Exception& error) {
+        EXPECT_STREQ(error.what(), "TMistypedForm::Edit1 is a TLabel, not a TEdit");
+    }
 }
 
 TEST_F(BoardControlsTest, TheInformationButtonsShowTheWindowsTheBoardWasGiven)

@@ -183,14 +183,26 @@ public:
     // The place in its window the component layer gave each of Controls.
     std::vector<int> Places;
 
+    // The fake behind a control's peer (the peers share ControlPeer as a virtual base, and the web build has no
+    // run-time type information for a cast back from it); nullptr for none of these.
+    FakeControl* Fake(const ControlPeer* peer) const
+    {
+        for (std::size_t i = Controls.size(); i-- > 0;)
+            if (peers_[i] == peer)
+                return Controls[i];
+        return nullptr;
+    }
+
 private:
     std::unique_ptr<FakeControl> Create(ControlEvents& events, int place)
     {
         auto control = std::make_unique<FakeControl>(log_, "control" + std::to_string(Controls.size() + 1), events);
         Controls.push_back(control.get());
+        peers_.push_back(control.get());
         Places.push_back(place);
         return control;
     }
 
     Log& log_;
+    std::vector<const ControlPeer*> peers_;
 };

@@ -86,7 +86,7 @@ protected:
     // Sends a press of the control's peer, as a toolkit does.
     void Press(TControl& control)
     {
-        auto* peer = dynamic_cast<FakeControl*>(control.Peer());
+        FakeControl* peer = widgets_->Fake(control.Peer());
         widgets_->Event([peer] { peer->Events().Clicked(); });
     }
 };

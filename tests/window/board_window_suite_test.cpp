@@ -7,6 +7,7 @@
 #include "board/unit1.h"
 #include "check/board_model.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_cast.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/image.h"
 #include "tests/gui/board_layout.h"
@@ -38,7 +39,7 @@ void Settle()
 
 TImage& Marker(Layer layer, int ring)
 {
-    return *dynamic_cast<TImage*>(Form1->FindComponent(MarkerControlName(layer, ring)));
+    return *ControlAs<TImage>(Form1->FindComponent(MarkerControlName(layer, ring)));
 }
 
 std::vector<TEdit*> AllFields()

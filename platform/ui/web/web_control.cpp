@@ -11,10 +11,12 @@ WebControlPeer::WebControlPeer(
     , id_(zelta_web_create_control(kind, form.Id(), place))
 {
     widgets_.AddTarget(id_, *this);
+    widgets_.AddControl(*this, *this);
 }
 
 WebControlPeer::~WebControlPeer()
 {
+    widgets_.RemoveControl(*this);
     widgets_.RemoveTarget(id_);
     zelta_web_destroy_control(id_);
 }

@@ -155,6 +155,12 @@ void WebWidgetSet::Dispatch(const std::function<void()>& handler)
     guard_.Dispatch(handler);
 }
 
+WebControlPeer* WebWidgetSet::ControlOf(const ControlPeer& peer) const
+{
+    const auto found = controls_.find(&peer);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
 std::unique_ptr<WidgetSet> CreateWidgetSet(EventGuard& guard)
 {
     return std::make_unique<WebWidgetSet>(guard);

@@ -12,6 +12,8 @@
 // The backend of the component layer in a web page (WebAssembly, emscripten): every window and control is an
 // element of the page (web_desktop.js); the program's event loop waits for the page's events with Asyncify, so a
 // modal box runs its own nested loop as on the desktop and ShowMessage returns only when the box is dismissed.
+class WebControlPeer;
+
 class WebWidgetSet : public WidgetSet {
 public:
     // Every event goes through the guard (the application's).
@@ -48,6 +50,12 @@ public:
     // Windows, controls and boxes register under the page's id while they exist.
     void AddTarget(int id, WebEventTarget& target) { targets_[id] = &target; }
     void RemoveTarget(int id) { targets_.erase(id); }
+    // The controls' peers, found by their common interface: the peer classes share ControlPeer as a virtual base,
+    // and without run-time type information (this build has none) no cast leads from it back to the page's peer.
+    void AddControl(const ControlPeer& peer, WebControlPeer& control) { controls_[&peer] = &control; }
+    void RemoveControl(const ControlPeer& peer) { controls_.erase(&peer); }
+    // The page's peer behind a control's peer, or nullptr when it is none of this backend's.
+    WebControlPeer* ControlOf(const ControlPeer& peer) const;
     // Waits for one event of the page and hands it on.
     void WaitAndDispatchOne();
 
@@ -60,4 +68,5 @@ private:
     bool idleAsked_ = false;
     std::string title_;
     std::unordered_map<int, WebEventTarget*> targets_;
+    std::unordered_map<const ControlPeer*, WebControlPeer*> controls_;
 };
