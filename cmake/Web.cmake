@@ -19,6 +19,22 @@ function(zelta_web_page_program target factory)
     -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=${factory} -sEXIT_RUNTIME=0)
 endfunction()
 
+# Debian's terser, run by node with Debian's node modules (ZELTA_NODE_PATH, the toolchain's), for
+# zelta_web_minified_script.
+find_program(ZELTA_TERSER NAMES terser REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+
+# zelta_web_minified_script(<target>): <target>.js, as emcc writes it, compressed and its local names shortened
+# (terser; the names other scripts use, properties and the module factory, stay). emcc only takes out its blank
+# space: the page's own scripts and the runtime are 96 KB then, 60 KB after, and the page runs the program sooner
+# (bench/web/compare_builds.js: painted 0.6 to 1.2 ms sooner).
+function(zelta_web_minified_script target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${ZELTA_NODE_PATH} ${ZELTA_TERSER} $<TARGET_FILE:${target}>
+      --compress --mangle --output $<TARGET_FILE:${target}>.min
+    COMMAND ${CMAKE_COMMAND} -E rename $<TARGET_FILE:${target}>.min $<TARGET_FILE:${target}>
+    VERBATIM)
+endfunction()
+
 # binaryen's disassembler (a dependency of Debian's emscripten), for tools/web/blocking_paths.js.
 find_program(ZELTA_WASM_DIS NAMES wasm-dis REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
@@ -49,6 +65,7 @@ function(zelta_web_program target list list_target)
     -sINCOMING_MODULE_JS_API=[zeltaScreen,onProgramEnded,print,printErr,onAbort,locateFile,instantiateWasm])
   add_dependencies(${target} ${list_target})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
+  zelta_web_minified_script(${target})
 endfunction()
 
 # zelta_node_test_program(<target>): a test program run by node (the test's emulator): one .js file with the .wasm
