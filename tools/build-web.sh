@@ -11,8 +11,8 @@ cmake --preset web >/dev/null
 cmake --build --preset web --parallel "$(nproc)"
 rm -rf out/web
 mkdir -p out/web
-for file in index.html page.js page.css ktr-zelta.js ktr-zelta.wasm LiberationSans-Regular.ttf LiberationSans-Bold.ttf \
-    fonts-notice.txt LGPL-2.1.txt build-web/app/ZeltaDialog-*.woff2 \
+for file in index.html page.js page.css ktr-zelta.js ktr-zelta.wasm \
+    fonts-notice.txt LGPL-2.1.txt build-web/app/ZeltaDialog-*.woff2 build-web/app/LiberationSans-*.woff2 \
     build-web/app/ZeltaSansWhole-*.woff2 ZeltaLabelGlyphs.bin; do
     cp "build-web/app/${file#build-web/app/}" out/web/
 done

@@ -22,7 +22,7 @@ package_packages=("${build_packages[@]}" dpkg-dev)
 arm64_packages=(cmake make dpkg-dev file g++-aarch64-linux-gnu qemu-user-static libfltk1.3-dev:arm64 libfontconfig-dev:arm64
     libxft-dev:arm64 libxcursor-dev:arm64 libxinerama-dev:arm64 libpng-dev:arm64 libcairo2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
     libatk1.0-dev:arm64 libatk-bridge2.0-dev:arm64 fonts-liberation fonts-wine locales)
-web_packages=(cmake make emscripten binaryen node-acorn node-ws terser googletest fonts-liberation fonts-wine fontforge python3-fontforge python3-freetype chromium)
+web_packages=(cmake make emscripten binaryen node-acorn node-ws terser googletest fonts-liberation fonts-wine fontforge python3-fontforge python3-freetype python3-fonttools python3-brotli chromium)
 windows_packages=(cmake make g++-mingw-w64-i686 googletest wine wine32:i386 xvfb xauth xdotool x11-utils imagemagick
     fonts-wine)
 

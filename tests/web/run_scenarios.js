@@ -9,7 +9,7 @@ const { Serve } = require('../../tools/serve-web');
 const { BoardPage } = require('./board_page');
 const Scenarios = { ...require('./scenarios').Scenarios, ...require('./box_scenarios').Scenarios,
     ...require('./window_manager_scenarios').Scenarios, ...require('./semantics_scenarios').Scenarios,
-    ...require('./monkey').Scenarios };
+    ...require('./font_scenarios').Scenarios, ...require('./monkey').Scenarios };
 
 async function Play(url, name) {
     const scenario = Scenarios[name];
