@@ -3,7 +3,7 @@
 #include "platform/ui/widgetset.h"
 
 TButton::TButton(ControlOwner& owner)
-    : TControl(owner)
+    : TControl(owner, StaticClassName)
 {
     SetBoundsRect({ 0, 0, 75, 25 });
 }

@@ -10,7 +10,6 @@ class TButton final : public TControl {
 public:
     explicit TButton(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TButton";
-    const char* ClassName() const override { return StaticClassName; }
     // The properties of the class in a window description, beside the common ones.
     static const PropertyTable<TControl>& Properties();
 

@@ -3,8 +3,9 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/widgetset.h"
 
-TControl::TControl(ControlOwner& owner)
-    : owner_(owner)
+TControl::TControl(ControlOwner& owner, const char* className)
+    : className_(className)
+    , owner_(owner)
     , font_(owner.Font())
 {
 }

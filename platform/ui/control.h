@@ -14,13 +14,16 @@ class WidgetSet;
 // and pushes each change to its backend peer while it has one; reading a property never asks the toolkit.
 class TControl : protected ControlEvents {
 public:
-    explicit TControl(ControlOwner& owner);
+    // className: the registered class name of the control's class (its StaticClassName).
+    TControl(ControlOwner& owner, const char* className);
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
-    // The registered class name ("TButton").
-    virtual const char* ClassName() const = 0;
+    // The registered class name ("TButton"). Not virtual: ControlAs (control_cast.h) reads it to tell a control's
+    // class, and the web build's Asyncify analysis would count a virtual call there as one that may reach any
+    // function of its slot and signature in any class.
+    const char* ClassName() const { return className_; }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -114,6 +117,7 @@ protected:
     void FocusEntered() override;
 
 private:
+    const char* className_;
     ControlOwner& owner_;
     std::string name_;
     int line_ = 0;

@@ -3,7 +3,7 @@
 #include "platform/ui/widgetset.h"
 
 TEdit::TEdit(ControlOwner& owner)
-    : TControl(owner)
+    : TControl(owner, StaticClassName)
 {
     SetBoundsRect({ 0, 0, 121, 21 });
 }

@@ -11,7 +11,6 @@ class TEdit final : public TControl {
 public:
     explicit TEdit(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TEdit";
-    const char* ClassName() const override { return StaticClassName; }
     // The properties of the class in a window description, beside the common ones.
     static const PropertyTable<TControl>& Properties();
 

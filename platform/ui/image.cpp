@@ -3,7 +3,7 @@
 #include "platform/ui/widgetset.h"
 
 TImage::TImage(ControlOwner& owner)
-    : TControl(owner)
+    : TControl(owner, StaticClassName)
 {
     SetBoundsRect({ 0, 0, 105, 105 });
     SetTabStop(false);

@@ -10,7 +10,6 @@ class TImage final : public TControl {
 public:
     explicit TImage(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TImage";
-    const char* ClassName() const override { return StaticClassName; }
     // The properties of the class in a window description, beside the common ones.
     static const PropertyTable<TControl>& Properties();
 

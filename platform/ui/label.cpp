@@ -5,7 +5,7 @@
 #include <algorithm>
 
 TLabel::TLabel(ControlOwner& owner)
-    : TControl(owner)
+    : TControl(owner, StaticClassName)
     , color_(owner.Color())
 {
     SetBoundsRect({ 0, 0, 65, 13 });

@@ -10,7 +10,6 @@ class TLabel final : public TControl {
 public:
     explicit TLabel(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TLabel";
-    const char* ClassName() const override { return StaticClassName; }
     // The properties of the class in a window description, beside the common ones.
     static const PropertyTable<TControl>& Properties();
 

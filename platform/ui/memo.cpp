@@ -3,7 +3,7 @@
 #include "platform/ui/widgetset.h"
 
 TMemo::TMemo(ControlOwner& owner)
-    : TControl(owner)
+    : TControl(owner, StaticClassName)
 {
     SetBoundsRect({ 0, 0, 185, 89 });
 }

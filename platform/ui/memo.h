@@ -10,7 +10,6 @@ class TMemo final : public TControl {
 public:
     explicit TMemo(ControlOwner& owner);
     static constexpr const char* StaticClassName = "TMemo";
-    const char* ClassName() const override { return StaticClassName; }
     // The properties of the class in a window description, beside the common ones.
     static const PropertyTable<TControl>& Properties();
 
