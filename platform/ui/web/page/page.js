@@ -17,10 +17,9 @@
     function fontsReady() {
         if (!document.fonts || !document.fonts.load)
             return Promise.resolve();
-        // The faces the board window uses; the about window's whole-pixel faces come after its first frame
-        // (web_text.js loadLaterFonts).
-        return Promise.all(['13px ZeltaDialog13', 'bold 13px ZeltaDialog13', '11px ZeltaSans', 'bold 11px ZeltaSans',
-            'bold 21px ZeltaSans'].map(function (font) {
+        // The faces the board window uses (index.html names them and asks for them first); the about window's
+        // whole-pixel faces come after its first frame (web_text.js loadLaterFonts).
+        return Promise.all(window.zeltaBoardFonts.map(function (font) {
             return document.fonts.load(font);
         }));
     }
