@@ -78,6 +78,26 @@ async function RewriteStyleSheet(page) {
     };
 }
 
+// The faces that draw the text of the board's caption and of field 1 (chromium's own account of them): the name of
+// each and whether it came from a page's file rather than from the system.
+async function FacesDrawing(page) {
+    const session = page.session;
+    await session.send('DOM.enable');
+    await session.send('CSS.enable');
+    const { root } = await session.send('DOM.getDocument', { depth: -1, pierce: true });
+    const faces = {};
+    for (const [what, selector] of [['caption', '.zw-window .zw-caption'], ['field 1', 'input.zw-edit']]) {
+        const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+        if (!nodeId)
+            throw new Error(`no ${selector} on the page`);
+        const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
+        faces[what] = fonts.map((font) => `${font.postScriptName}${font.isCustomFont ? ' from the page' : ''}`);
+    }
+    await session.send('CSS.disable');
+    await session.send('DOM.disable');
+    return faces;
+}
+
 // Waits until every face the page has asked for is in (or failed) and the page has drawn a frame since.
 async function FontsIn(game, what) {
     await game.page.waitFor(`document.fonts.status === 'loaded'`, `the fonts of ${what}`, 20000);
@@ -123,7 +143,7 @@ function ShowEveryCharacter(page, weight) {
 async function Play(game) {
     const watch = WatchRequests(game.page);
     const shots = [];
-    let startUpFonts, fieldFonts;
+    let startUpFonts, fieldFonts, faces;
     try {
         await game.open();
         await FontsIn(game, 'the board');
@@ -143,6 +163,7 @@ async function Play(game) {
         await FontsIn(game, 'the fields');
         shots.push(['the fields with letters beyond Latin', await game.page.screenshot()]);
         fieldFonts = [...watch.fonts];
+        faces = await FacesDrawing(game.page);
 
         await game.clickButton('AJUDA');
         await game.page.waitFor(`document.activeElement && document.activeElement.textContent === 'FECHAR'`,
@@ -172,14 +193,14 @@ async function Play(game) {
             shots.push([`every character of the face, weight ${weight}`, await game.page.screenshot()]);
             await game.page.evaluate('document.body.lastChild.remove(), 1');
         }
-        const faces = await game.page.evaluate(`[...document.fonts].filter((f) => f.family === 'ZeltaSans')
+        const states = await game.page.evaluate(`[...document.fonts].filter((f) => f.family === 'ZeltaSans')
             .map((f) => f.status)`);
-        assert.deepEqual(faces, ['loaded', 'loaded', 'loaded', 'loaded'], 'the outline faces once all were shown');
+        assert.deepEqual(states, ['loaded', 'loaded', 'loaded', 'loaded'], 'the outline faces once all were shown');
     } finally {
         watch.stop();
     }
     assert.deepEqual(watch.failures, [], 'the requests of the page that failed');
-    return { shots, startUpFonts, fieldFonts, fonts: watch.fonts };
+    return { shots, startUpFonts, fieldFonts, faces, fonts: watch.fonts };
 }
 
 function DifferentPixels(a, b) {
@@ -210,6 +231,8 @@ for (const scale of [1, 2]) {
             const local = await Play(game);
             // This machine has the face: the page takes it from the system and asks for none of its files.
             assert.deepEqual(local.fonts, [], 'the outline face\'s files asked for with the face installed');
+            assert.deepEqual(local.faces, { caption: ['LiberationSans-Bold'], 'field 1': ['LiberationSans-Bold'] },
+                'the faces drawing the caption and field 1 with the face installed');
 
             const stopRewriting = await RewriteStyleSheet(game.page);
             let web, rewritten;
@@ -218,9 +241,14 @@ for (const scale of [1, 2]) {
             } finally {
                 rewritten = await stopRewriting();
             }
-            assert.equal(rewritten, 1, 'the style sheets rewritten');
+            // The page's load, and the DevTools reading the sheet's text again when FacesDrawing asks.
+            assert.ok(rewritten >= 1, `the style sheets rewritten: ${rewritten}`);
             assert.deepEqual(web.startUpFonts.sort(), ['LiberationSans-Bold-Latin.woff2',
                 'LiberationSans-Regular-Latin.woff2'], 'the outline face\'s files asked for at start-up');
+            // Not the installed face as a fallback (the page's families name it after ZeltaSans): the page's files.
+            assert.deepEqual(web.faces, { caption: ['LiberationSans-Bold from the page'],
+                'field 1': ['LiberationSans-Bold from the page'] },
+                'the faces drawing the caption and field 1 without the installed face');
             assert.deepEqual(web.fieldFonts.slice(2), ['LiberationSans-Bold.woff2'],
                 `the outline face's files asked for once the fields show ${Shown.join(' and ')}`);
             for (const [index, [what, shot]] of web.shots.entries())
