@@ -105,26 +105,35 @@ async function FontsIn(game, what) {
 }
 
 // Shows every character of the outline face's files in one weight, at the sizes the program's texts use and a large
-// one, over the page (in the order of their unicode-ranges in page.css, the characters of one file on lines of their
-// own), and waits until the faces they need are in and drawn.
+// one, over the page, and waits until the faces they need are in and drawn: the Latin file's (Latin-1 and the rest
+// of Windows-1252) on lines of their own, then those of the whole face's unicode-range in page.css.
 function ShowEveryCharacter(page, weight) {
     return page.evaluate(`(async () => {
         const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]).filter((rule) =>
             rule instanceof CSSFontFaceRule && rule.style.getPropertyValue('font-family') === 'ZeltaSans'
             && rule.style.getPropertyValue('font-weight') === '${weight}');
-        if (rules.length !== 2)
-            throw new Error(rules.length + ' ZeltaSans faces of weight ${weight} in page.css, not 2');
+        const ranges = rules.map((rule) => rule.style.getPropertyValue('unicode-range')).filter((range) =>
+            /^U\\+100-/i.test(range));
+        if (rules.length !== 2 || ranges.length !== 1)
+            throw new Error(rules.length + ' ZeltaSans faces of weight ${weight} in page.css, ' + ranges.length
+                + ' of them the whole face from U+0100; not 2 and 1');
+        let latin = '';
+        for (let c = 0x20; c < 0x100; ++c)
+            if (c < 0x7f || c >= 0xa0)
+                latin += String.fromCodePoint(c);
+        latin += [...new TextDecoder('windows-1252').decode(new Uint8Array(32).map((_, i) => 0x80 + i))]
+            .filter((c) => c.codePointAt(0) > 0xff).join('');
+        let other = '';
+        for (const range of ranges[0].split(',')) {
+            const [first, last] = range.trim().replace(/^U\\+/i, '').split('-').map((h) => parseInt(h, 16));
+            for (let c = first; c <= (last === undefined ? first : last); ++c)
+                other += String.fromCodePoint(c);
+        }
         const sample = document.createElement('div');
         sample.style.cssText = 'position: fixed; left: 0; top: 0; width: 1000px; z-index: 2147483647; background: #fff;'
             + ' color: #000; font-family: ZeltaSans; font-weight: ${weight}; word-break: break-all; line-height: 1.2';
         for (const size of [11, 13, 21])
-            for (const rule of rules) {
-                let text = '';
-                for (const range of rule.style.getPropertyValue('unicode-range').split(',')) {
-                    const [first, last] = range.trim().replace(/^U\\+/i, '').split('-').map((h) => parseInt(h, 16));
-                    for (let c = first; c <= (last === undefined ? first : last); ++c)
-                        text += String.fromCodePoint(c);
-                }
+            for (const text of [latin, other]) {
                 const line = document.createElement('div');
                 line.style.fontSize = size + 'px';
                 line.textContent = text;
@@ -143,7 +152,7 @@ function ShowEveryCharacter(page, weight) {
 async function Play(game) {
     const watch = WatchRequests(game.page);
     const shots = [];
-    let startUpFonts, fieldFonts, faces;
+    let startUpFonts, fieldFonts, faces, states;
     try {
         await game.open();
         await FontsIn(game, 'the board');
@@ -193,14 +202,13 @@ async function Play(game) {
             shots.push([`every character of the face, weight ${weight}`, await game.page.screenshot()]);
             await game.page.evaluate('document.body.lastChild.remove(), 1');
         }
-        const states = await game.page.evaluate(`[...document.fonts].filter((f) => f.family === 'ZeltaSans')
-            .map((f) => f.status)`);
-        assert.deepEqual(states, ['loaded', 'loaded', 'loaded', 'loaded'], 'the outline faces once all were shown');
+        states = await game.page.evaluate(`[...document.fonts].filter((f) => f.family === 'ZeltaSans')
+            .map((f) => (/^U\\+100-/i.test(f.unicodeRange) ? 'whole ' : 'first ') + f.weight + ' ' + f.status)`);
     } finally {
         watch.stop();
     }
     assert.deepEqual(watch.failures, [], 'the requests of the page that failed');
-    return { shots, startUpFonts, fieldFonts, faces, fonts: watch.fonts };
+    return { shots, startUpFonts, fieldFonts, faces, states, fonts: watch.fonts };
 }
 
 function DifferentPixels(a, b) {
@@ -231,6 +239,8 @@ for (const scale of [1, 2]) {
             const local = await Play(game);
             // This machine has the face: the page takes it from the system and asks for none of its files.
             assert.deepEqual(local.fonts, [], 'the outline face\'s files asked for with the face installed');
+            assert.deepEqual(local.states, ['whole normal loaded', 'whole bold loaded', 'first normal loaded',
+                'first bold loaded'], 'the outline faces with the face installed, once every character was shown');
             assert.deepEqual(local.faces, { caption: ['LiberationSans-Bold'], 'field 1': ['LiberationSans-Bold'] },
                 'the faces drawing the caption and field 1 with the face installed');
 
@@ -245,6 +255,8 @@ for (const scale of [1, 2]) {
             assert.ok(rewritten >= 1, `the style sheets rewritten: ${rewritten}`);
             assert.deepEqual(web.startUpFonts.sort(), ['LiberationSans-Bold-Latin.woff2',
                 'LiberationSans-Regular-Latin.woff2'], 'the outline face\'s files asked for at start-up');
+            assert.deepEqual(web.states, ['whole normal loaded', 'whole bold loaded', 'first normal loaded',
+                'first bold loaded'], 'the outline faces without the face installed, once every character was shown');
             // Not the installed face as a fallback (the page's families name it after ZeltaSans): the page's files.
             assert.deepEqual(web.faces, { caption: ['LiberationSans-Bold from the page'],
                 'field 1': ['LiberationSans-Bold from the page'] },

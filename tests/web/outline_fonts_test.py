@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """The outline face's web fonts the page ships (make_outline_fonts.py) against Liberation Sans's own files and
-page.css: each face's Latin file holds exactly the characters of its unicode-range, with the face's own glyphs
-(outlines, hinting instructions, advances), font programs, metrics and kerning; the whole file is the face
-unchanged; the whole file's unicode-range is every other character of the face; every character of the program's
-texts is in the Latin file.
+page.css: each face's Latin file holds Latin-1 and Windows-1252, with the face's own glyphs (outlines, hinting
+instructions, advances), font programs, metrics and kerning; the whole file is the face unchanged, its
+unicode-range every other character of the face; the browser asks the installed face or the Latin file first for
+every character but those the Latin file would draw with another glyph; every character of the program's texts is
+in the Latin file.
 
     outline_fonts_test.py APP_FOLDER PAGE_CSS REGULAR.ttf BOLD.ttf RESOURCE_FILE...
 """
 import os
 import re
 import sys
+import unicodedata
 import unittest
 
 from fontTools.ttLib import TTFont
@@ -57,32 +59,42 @@ def kerning(font, names):
 
 
 class OutlineFonts(unittest.TestCase):
-    def test_each_face_a_latin_file_and_the_whole_face_with_local_first(self):
+    def test_each_face_the_installed_one_first_then_its_latin_file_then_the_whole_face(self):
         faces = css_faces(CSS)
         self.assertEqual(len(faces), 4, 'the ZeltaSans faces of page.css')
         for weight, style in (('normal', 'Regular'), ('bold', 'Bold')):
-            sources = sorted(src for face_weight, src, _ in faces if face_weight == weight)
+            sources = [src for face_weight, src, _ in faces if face_weight == weight]
             self.assertEqual(len(sources), 2, 'the %s faces' % weight)
             for src in sources:
                 self.assertTrue(src.startswith("local('Liberation Sans"), 'the installed face first: ' + src)
-            self.assertTrue(sources[0].endswith("url('LiberationSans-%s-Latin.woff2') format('woff2')" % style)
-                            or sources[1].endswith("url('LiberationSans-%s-Latin.woff2') format('woff2')" % style),
-                            'the %s Latin file: %s' % (weight, sources))
-            self.assertTrue(any(src.endswith("url('LiberationSans-%s.woff2') format('woff2')" % style)
-                                for src in sources), 'the %s whole file: %s' % (weight, sources))
+            # The face declared last is the first one the browser asks for a character.
+            self.assertTrue(sources[0].endswith("url('LiberationSans-%s.woff2') format('woff2')" % style),
+                            'the %s whole face first in page.css: %s' % (weight, sources[0]))
+            self.assertTrue(sources[1].endswith("url('LiberationSans-%s-Latin.woff2') format('woff2')" % style),
+                            'the %s Latin file last in page.css: %s' % (weight, sources[1]))
 
-    def test_the_ranges_are_the_files_characters(self):
-        for weight, src, characters in css_faces(CSS):
-            style = 'Bold' if weight == 'bold' else 'Regular'
-            face = set(FACES[style].getBestCmap())
-            latin = [c for w, s, c in css_faces(CSS) if w == weight and '-Latin.woff2' in s][0]
-            if '-Latin.woff2' in src:
-                with TTFont(os.path.join(APP, 'LiberationSans-%s-Latin.woff2' % style)) as font:
-                    self.assertEqual(sorted(set(font.getBestCmap())), sorted(characters),
-                                     'the %s Latin file\'s characters and its unicode-range' % weight)
-            else:
-                self.assertEqual(sorted(characters), sorted(face - latin),
-                                 'the %s whole file\'s unicode-range: every other character of the face' % weight)
+    def test_the_ranges_send_each_character_to_a_file_with_its_own_glyph(self):
+        windows = set(ord(c) for c in bytes(range(0x80, 0xa0)).decode('cp1252', errors='ignore'))
+        expected_latin = set(range(0x20, 0x7f)) | set(range(0xa0, 0x100)) | windows
+        for weight, style in (('normal', 'Regular'), ('bold', 'Bold')):
+            (_, _, whole_range), (_, _, latin_range) = [face for face in css_faces(CSS) if face[0] == weight]
+            cmap = FACES[style].getBestCmap()
+            with TTFont(os.path.join(APP, 'LiberationSans-%s-Latin.woff2' % style)) as font:
+                latin = set(font.getBestCmap())
+            self.assertEqual(sorted(latin), sorted(expected_latin),
+                             'the %s Latin file\'s characters: Latin-1 and Windows-1252' % weight)
+            self.assertEqual(sorted(whole_range), sorted(set(cmap) - latin),
+                             'the %s whole face\'s unicode-range: every other character of the face' % weight)
+            self.assertTrue(latin <= latin_range, 'the %s Latin file\'s characters in its unicode-range' % weight)
+            # Asked for a character it lacks, the Latin file would be drawn with the glyph of its canonical equal.
+            for code in set(cmap) - latin:
+                decomposition = unicodedata.decomposition(chr(code)).split()
+                equal = int(decomposition[0], 16) if len(decomposition) == 1 and decomposition[0][0] != '<' else None
+                if equal in latin and cmap[equal] != cmap[code]:
+                    self.assertNotIn(code, latin_range, 'U+%04X, drawn as U+%04X by the %s Latin file' % (
+                        code, equal, weight))
+                else:
+                    self.assertIn(code, latin_range, 'U+%04X asked of the %s Latin face first' % (code, weight))
 
     def test_the_latin_files_are_the_faces_own(self):
         for style, face in FACES.items():
@@ -126,7 +138,10 @@ class OutlineFonts(unittest.TestCase):
                     self.assertEqual(glyph_of(font, name), glyph_of(face, name), '%s glyph %s' % (style, name))
 
     def test_the_programs_texts_are_latin(self):
-        latin = [c for w, s, c in css_faces(CSS) if '-Latin.woff2' in s]
+        latin = []
+        for style in FACES:
+            with TTFont(os.path.join(APP, 'LiberationSans-%s-Latin.woff2' % style)) as font:
+                latin.append(set(font.getBestCmap()))
         for path in RESOURCES:
             with open(path, encoding='utf-8') as file:
                 text = file.read()

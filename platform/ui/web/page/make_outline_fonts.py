@@ -11,7 +11,9 @@ face's other characters too (the auto-hinter takes each script's zones from the 
 a cut file of the other characters alone would draw some of them differently.
 
 The Latin file holds Latin-1 (every text of the program is in it) and the other characters of the Windows Latin
-code page (Windows-1252: the quotes, dashes, the euro sign; "Ÿ", the capital the fields turn "ÿ" into).
+code page (Windows-1252: the quotes, dashes, the euro sign; "Ÿ", the capital the fields turn "ÿ" into). Its glyphs
+are hinted as in the whole face only while it holds no letters of other scripts (the browser's auto-hinter takes
+each script's zones from the face's letters of that script).
 
 Usage: make_outline_fonts.py REGULAR.ttf BOLD.ttf OUTPUT_FOLDER   (run with Debian's python3-fonttools and
 python3-brotli)
@@ -50,10 +52,10 @@ def options():
     return kept
 
 
-def write_latin(face_path, path):
+def write_latin(face_path, characters, path):
     font = TTFont(face_path, recalcTimestamp=False, recalcBBoxes=False)
     cutter = subset.Subsetter(options())
-    cutter.populate(unicodes=sorted(Latin))
+    cutter.populate(unicodes=sorted(characters))
     cutter.subset(font)
     font.flavor = 'woff2'
     font.save(path)
@@ -79,7 +81,7 @@ def main(arguments):
         missing = sorted(Latin - characters)
         if missing:
             raise SystemExit('%s has no glyph for %s' % (face_path, ', '.join('U+%04X' % c for c in missing)))
-        write_latin(face_path, os.path.join(output, 'LiberationSans-%s-Latin.woff2' % style))
+        write_latin(face_path, Latin, os.path.join(output, 'LiberationSans-%s-Latin.woff2' % style))
         write_whole(face_path, os.path.join(output, 'LiberationSans-%s.woff2' % style))
     return 0
 
