@@ -26,7 +26,7 @@ find_program(ZELTA_TERSER NAMES terser REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 # zelta_web_minified_script(<target>): <target>.js, as emcc writes it, compressed and its local names shortened
 # (terser; the names other scripts use, properties and the module factory, stay). emcc only takes out its blank
 # space: the page's own scripts and the runtime are 96 KB then, 60 KB after, and the page runs the program sooner
-# (bench/web/compare_builds.js: painted 0.6 to 1.2 ms sooner).
+# (bench/web/compare_builds.js measures by how much).
 function(zelta_web_minified_script target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${ZELTA_NODE_PATH} ${ZELTA_TERSER} $<TARGET_FILE:${target}>
